@@ -4,7 +4,7 @@
 #include "core/scan_chars.h"
 
 DecimalScan ScanDecimal(const char *text) {
-    DecimalScan scan = {false, false, false, 0};
+    DecimalScan scan = {false, false, false, 0, text};
     const char *p = SkipScanSpace(text);
     if (*p == '+' || *p == '-') {
         scan.negative = (*p == '-');
@@ -29,6 +29,7 @@ DecimalScan ScanDecimal(const char *text) {
         }
         scan.magnitude = scan.magnitude * 10 + digit;
     }
+    scan.end = p;
     return scan;
 }
 

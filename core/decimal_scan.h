@@ -8,6 +8,7 @@ struct DecimalScan {
     bool hasDigits;
     bool beyond64Bits;  // the digits spell a number above 18446744073709551615
     uint64_t magnitude; // the number the digits spell, when not beyond64Bits
+    const char *end;    // where the reading stopped: one past the last digit, if any
 };
 
 // Reads at the start of 'text': skips white space, takes one optional "+" or "-", then every

@@ -12,3 +12,6 @@ RawValue ParseDouble(const char *text);
 // "%f" of bytes 0 to 3 as binary32, and "%e" of bytes 0 to 7 as binary64.
 void FormatFloat(const RawValue *value, char *text, size_t capacity);
 void FormatDouble(const RawValue *value, char *text, size_t capacity);
+
+// True when the float and double rules find a number in 'text' and nothing after it.
+bool FloatReadsEntirely(const char *text);

@@ -46,6 +46,19 @@ RawValue ParseHex(const char *text) {
     return value;
 }
 
+bool HexReadsEntirely(const char *text) {
+    size_t length = strlen(text);
+    if (length == 0 || length % 2 != 0 || length > 2 * sizeof(RawValue)) {
+        return false;
+    }
+    for (size_t i = 0; i < length; ++i) {
+        if (HexDigitValue(text[i]) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void FormatHex(const RawValue *value, char *text, size_t capacity) {
     const unsigned char *b = value->bytes;
     FormatBounded(text, capacity, "%02X%02X%02X%02X%02X%02X%02X%02X", b[0], b[1], b[2], b[3], b[4],

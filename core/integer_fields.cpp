@@ -6,9 +6,7 @@
 #include "core/decimal_scan.h"
 
 static RawValue ParseLowBits(const char *text, int width) {
-    RawValue value = ZeroRawValue();
-    StoreLittleEndian(&value, Parse32(text), width);
-    return value;
+    return ViewValue(Parse32(text), width);
 }
 
 RawValue ParseUint8(const char *text) {
@@ -23,25 +21,22 @@ RawValue ParseUint32(const char *text) {
 
 // "%llu": saturates above 2^64 - 1 whatever the sign, otherwise negates modulo 2^64.
 RawValue ParseUint64(const char *text) {
-    RawValue value = ZeroRawValue();
     DecimalScan scan = ScanDecimal(text);
     if (!scan.hasDigits) {
-        return value;
+        return ZeroRawValue();
     }
     uint64_t number = UINT64_MAX;
     if (!scan.beyond64Bits) {
         number = scan.negative ? 0u - scan.magnitude : scan.magnitude;
     }
-    StoreLittleEndian(&value, number, 8);
-    return value;
+    return ViewValue(number, 8);
 }
 
 // "%lld": saturates at both ends of the signed 64-bit range.
 RawValue ParseInt64(const char *text) {
-    RawValue value = ZeroRawValue();
     DecimalScan scan = ScanDecimal(text);
     if (!scan.hasDigits) {
-        return value;
+        return ZeroRawValue();
     }
     const uint64_t largestNegativeMagnitude = (uint64_t)1 << 63;
     uint64_t bits;
@@ -52,8 +47,12 @@ RawValue ParseInt64(const char *text) {
         bool saturates = scan.beyond64Bits || scan.magnitude > largestNegativeMagnitude - 1;
         bits = saturates ? largestNegativeMagnitude - 1 : scan.magnitude;
     }
-    StoreLittleEndian(&value, bits, 8);
-    return value;
+    return ViewValue(bits, 8);
+}
+
+bool IntegerReadsEntirely(const char *text) {
+    DecimalScan scan = ScanDecimal(text);
+    return scan.hasDigits && *scan.end == '\0';
 }
 
 void FormatUint8(const RawValue *value, char *text, size_t capacity) {
@@ -61,15 +60,15 @@ void FormatUint8(const RawValue *value, char *text, size_t capacity) {
 }
 
 void FormatUint16(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%u", (unsigned)LoadLittleEndian(value, 2));
+    FormatBounded(text, capacity, "%u", (unsigned)LoadView(value, 2));
 }
 
 void FormatUint32(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%u", (unsigned)LoadLittleEndian(value, 4));
+    FormatBounded(text, capacity, "%u", (unsigned)LoadView(value, 4));
 }
 
 void FormatUint64(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%llu", (unsigned long long)LoadLittleEndian(value, 8));
+    FormatBounded(text, capacity, "%llu", (unsigned long long)LoadView(value, 8));
 }
 
 void FormatInt8(const RawValue *value, char *text, size_t capacity) {
@@ -77,13 +76,13 @@ void FormatInt8(const RawValue *value, char *text, size_t capacity) {
 }
 
 void FormatInt16(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%d", (int)(int16_t)LoadLittleEndian(value, 2));
+    FormatBounded(text, capacity, "%d", (int)(int16_t)LoadView(value, 2));
 }
 
 void FormatInt32(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%d", (int)(int32_t)LoadLittleEndian(value, 4));
+    FormatBounded(text, capacity, "%d", (int)(int32_t)LoadView(value, 4));
 }
 
 void FormatInt64(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%lld", (long long)(int64_t)LoadLittleEndian(value, 8));
+    FormatBounded(text, capacity, "%lld", (long long)(int64_t)LoadView(value, 8));
 }

@@ -19,3 +19,7 @@ void FormatInt8(const RawValue *value, char *text, size_t capacity);
 void FormatInt16(const RawValue *value, char *text, size_t capacity);
 void FormatInt32(const RawValue *value, char *text, size_t capacity);
 void FormatInt64(const RawValue *value, char *text, size_t capacity);
+
+// True when an integer rule reads every character of 'text': white space, one optional sign and
+// at least one decimal digit, and nothing after the digits.
+bool IntegerReadsEntirely(const char *text);

@@ -17,7 +17,7 @@
 static const char kTimeFormat[] = "%02d.%02d.%04d %02d:%02d:%02d";
 
 void FormatWin32Time(const RawValue *value, char *text, size_t capacity) {
-    uint64_t count = LoadLittleEndian(value, 8);
+    uint64_t count = LoadView(value, 8);
     FILETIME fileTime;
     fileTime.dwLowDateTime = (DWORD)count;
     fileTime.dwHighDateTime = (DWORD)(count >> 32);
@@ -29,16 +29,24 @@ void FormatWin32Time(const RawValue *value, char *text, size_t capacity) {
                   (int)st.wHour, (int)st.wMinute, (int)st.wSecond);
 }
 
-RawValue ParseWin32Time(const char *text) {
-    SYSTEMTIME st;
-    memset(&st, 0, sizeof(st));
+// The record that a Win32 time text gives: each number read goes to its member (its low 16
+// bits), every other member stays 0. Returns one past the last character read.
+static const char *ReadSystemTime(const char *text, SYSTEMTIME *st) {
+    memset(st, 0, sizeof(*st));
     uint32_t numbers[kTimeScanNumbers];
-    int count = ScanTimeText(text, numbers);
-    WORD *members[kTimeScanNumbers] = {&st.wDay,  &st.wMonth,  &st.wYear,
-                                       &st.wHour, &st.wMinute, &st.wSecond};
+    const char *end = text;
+    int count = ScanTimeText(text, numbers, &end);
+    WORD *members[kTimeScanNumbers] = {&st->wDay,  &st->wMonth,  &st->wYear,
+                                       &st->wHour, &st->wMinute, &st->wSecond};
     for (int i = 0; i < count; ++i) {
         *members[i] = (WORD)numbers[i];
     }
+    return end;
+}
+
+RawValue ParseWin32Time(const char *text) {
+    SYSTEMTIME st;
+    ReadSystemTime(text, &st);
     FILETIME fileTime = {0, 0};
     // An invalid or missing member leaves the output untouched: the all-zero value. The record
     // is checked here as well, because Wine's SystemTimeToFileTime accepts 29 February of every
@@ -46,16 +54,27 @@ RawValue ParseWin32Time(const char *text) {
     if (IsValidSystemTime(&st)) {
         SystemTimeToFileTime(&st, &fileTime);
     }
-    RawValue value = ZeroRawValue();
-    StoreLittleEndian(&value, ((uint64_t)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime,
-                      8);
-    return value;
+    return ViewValue(((uint64_t)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime, 8);
+}
+
+bool Win32TimeReadsEntirely(const char *text) {
+    SYSTEMTIME st;
+    const char *end = ReadSystemTime(text, &st);
+    return *end == '\0' && IsValidSystemTime(&st);
+}
+
+bool CTimeReadsEntirely(const char *text) {
+    static const int kDayMonthYear = 3;
+    uint32_t numbers[kTimeScanNumbers];
+    const char *end = text;
+    int count = ScanTimeText(text, numbers, &end);
+    return count >= kDayMonthYear && *end == '\0';
 }
 
 // strftime("%d.%m.%Y %T") of gmtime, with the core's calendar: the C libraries differ in %T and
 // in the range of gmtime.
 void FormatCTime(const RawValue *value, char *text, size_t capacity) {
-    uint32_t seconds = (uint32_t)LoadLittleEndian(value, 4);
+    uint32_t seconds = (uint32_t)LoadView(value, 4);
     CivilDate date = CivilFromDays(seconds / kSecondsPerDay);
     uint32_t secondOfDay = seconds % kSecondsPerDay;
     FormatBounded(text, capacity, kTimeFormat, date.day, date.month, (int)date.year,
@@ -96,7 +115,5 @@ RawValue ParseCTime(const char *text) {
         fields.tm_year -= 1;
         fields.tm_mon = 11;
     }
-    RawValue value = ZeroRawValue();
-    StoreLittleEndian(&value, (uint32_t)MakeUtcTime(&fields), 4);
-    return value;
+    return ViewValue((uint32_t)MakeUtcTime(&fields), 4);
 }

@@ -10,3 +10,9 @@ void FormatWin32Time(const RawValue *value, char *text, size_t capacity);
 
 RawValue ParseCTime(const char *text);
 void FormatCTime(const RawValue *value, char *text, size_t capacity);
+
+// Strict readings beside the parse rules. Win32 time: the text gives a valid date and time (missing
+// hours, minutes and seconds count as 0) and nothing follows it. C time: at least day, month and
+// year are read and nothing follows them.
+bool Win32TimeReadsEntirely(const char *text);
+bool CTimeReadsEntirely(const char *text);

@@ -55,8 +55,9 @@ static bool MatchSeparator(const char **cursor, char separator) {
 // A text as the time fields show it, "dd.mm.yyyy hh:mm:ss" (anything may follow), is read by the
 // scan below as six numbers of exactly those digits, so they are taken directly: the text comes
 // back from every refresh of a time field. The check stops at the text's end.
+static const char kShape[] = "dd.dd.dddd dd:dd:dd";
+
 static bool ReadShownText(const char *text, uint32_t numbers[kTimeScanNumbers]) {
-    static const char kShape[] = "dd.dd.dddd dd:dd:dd";
     uint32_t read[kTimeScanNumbers];
     uint32_t number = 0;
     int count = 0;
@@ -80,16 +81,23 @@ static bool ReadShownText(const char *text, uint32_t numbers[kTimeScanNumbers]) 
     return true;
 }
 
-int ScanTimeText(const char *text, uint32_t numbers[kTimeScanNumbers]) {
-    if (ReadShownText(text, numbers)) {
-        return kTimeScanNumbers;
-    }
-    const char *p = text;
-    for (int i = 0; i < kTimeScanNumbers; ++i) {
-        if (!MatchSeparator(&p, kTimeScanSteps[i].separator) ||
-            !ScanNumber(&p, kTimeScanSteps[i].width, &numbers[i])) {
-            return i;
+int ScanTimeText(const char *text, uint32_t numbers[kTimeScanNumbers], const char **end) {
+    int count = kTimeScanNumbers;
+    const char *p = text + sizeof(kShape) - 1;
+    if (!ReadShownText(text, numbers)) {
+        p = text;
+        for (count = 0; count < kTimeScanNumbers; ++count) {
+            // A separator that no number follows is not part of the reading.
+            const char *next = p;
+            if (!MatchSeparator(&next, kTimeScanSteps[count].separator) ||
+                !ScanNumber(&next, kTimeScanSteps[count].width, &numbers[count])) {
+                break;
+            }
+            p = next;
         }
     }
-    return kTimeScanNumbers;
+    if (end) {
+        *end = p;
+    }
+    return count;
 }
