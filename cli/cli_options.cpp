@@ -1,0 +1,173 @@
+// The argument parser: long options with their values, the field and view names, the pairs.
+#include "cli/cli_options.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "cli/field_names.h"
+
+static bool Fail(char *problem, const char *what, const char *detail) {
+    snprintf(problem, kProblemCapacity, "%s%s", what, detail);
+    return false;
+}
+
+static bool ParseFormat(const char *value, CliOptions *options, char *problem) {
+    static const char *const kNames[] = {"table", "tsv", "json"};
+    static const OutputFormat kFormats[] = {kFormatTable, kFormatTsv, kFormatJson};
+    for (int i = 0; i < 3; ++i) {
+        if (strcmp(value, kNames[i]) == 0) {
+            options->format = kFormats[i];
+            return true;
+        }
+    }
+    snprintf(problem, kProblemCapacity, "unknown format '%s' (table, tsv or json)", value);
+    return false;
+}
+
+// A comma-separated list of views, each named as a FIELD is.
+static bool ParseViews(const char *value, CliOptions *options, char *problem) {
+    options->viewCount = 0;
+    const char *start = value;
+    for (;;) {
+        const char *comma = strchr(start, ',');
+        size_t length = comma ? (size_t)(comma - start) : strlen(start);
+        char name[64];
+        if (length == 0 || length >= sizeof(name)) {
+            snprintf(problem, kProblemCapacity, "unknown view '%.*s' in --only '%s'",
+                     (int)(length < sizeof(name) ? length : sizeof(name)), start, value);
+            return false;
+        }
+        memcpy(name, start, length);
+        name[length] = '\0';
+        int row = FieldRowByName(name);
+        if (row < 0) {
+            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only", name);
+            return false;
+        }
+        if (options->viewCount == kMaxViews) {
+            return Fail(problem, "too many views in --only", "");
+        }
+        options->viewRows[options->viewCount++] = row;
+        if (!comma) {
+            return true;
+        }
+        start = comma + 1;
+    }
+}
+
+struct OptionSpec {
+    const char *name;
+    bool takesValue;
+};
+
+static const OptionSpec kOptions[] = {
+    {"each", true},        {"format", true}, {"only", true},     {"strict", false},
+    {"big-endian", false}, {"help", false},  {"version", false},
+};
+
+// Applies one option; 'value' is null for the options without one.
+static bool ApplyOption(const char *name, const char *value, CliOptions *options, char *problem) {
+    if (strcmp(name, "each") == 0) {
+        options->eachRow = FieldRowByName(value);
+        return options->eachRow >= 0 || Fail(problem, "unknown field: ", value);
+    }
+    if (strcmp(name, "format") == 0) {
+        return ParseFormat(value, options, problem);
+    }
+    if (strcmp(name, "only") == 0) {
+        return ParseViews(value, options, problem);
+    }
+    if (strcmp(name, "strict") == 0) {
+        options->strict = true;
+    } else if (strcmp(name, "big-endian") == 0) {
+        options->bigEndian = true;
+    } else if (strcmp(name, "help") == 0) {
+        options->action = kActionHelp;
+    } else {
+        options->action = kActionVersion;
+    }
+    return true;
+}
+
+// One "--name", "--name=VALUE" or "--name VALUE" at argv[*at]; moves *at past what it used.
+static bool ReadOption(int argc, char **argv, int *at, CliOptions *options, char *problem) {
+    const char *argument = argv[*at] + 2;
+    const char *equals = strchr(argument, '=');
+    size_t nameLength = equals ? (size_t)(equals - argument) : strlen(argument);
+    const OptionSpec *spec = nullptr;
+    for (const OptionSpec &candidate : kOptions) {
+        if (strlen(candidate.name) == nameLength &&
+            strncmp(candidate.name, argument, nameLength) == 0) {
+            spec = &candidate;
+        }
+    }
+    if (!spec) {
+        return Fail(problem, "unknown option: ", argv[*at]);
+    }
+    const char *value = nullptr;
+    if (spec->takesValue) {
+        if (equals) {
+            value = equals + 1;
+        } else if (*at + 1 < argc) {
+            value = argv[++*at];
+        } else {
+            snprintf(problem, kProblemCapacity, "option --%s needs a value", spec->name);
+            return false;
+        }
+    } else if (equals) {
+        snprintf(problem, kProblemCapacity, "option --%s takes no value", spec->name);
+        return false;
+    }
+    ++*at;
+    return ApplyOption(spec->name, value, options, problem);
+}
+
+// Without --each the positional arguments are FIELD TEXT pairs, all checked before any output.
+static bool CheckPairs(const CliOptions *options, char *problem) {
+    if (options->textCount == 0) {
+        return Fail(problem, "expected FIELD TEXT pairs", "");
+    }
+    for (int i = 0; i < options->textCount; i += 2) {
+        if (FieldRowByName(options->texts[i]) < 0) {
+            return Fail(problem, "unknown field: ", options->texts[i]);
+        }
+        if (i + 1 >= options->textCount) {
+            return Fail(problem, "missing TEXT after field ", options->texts[i]);
+        }
+    }
+    return true;
+}
+
+bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) {
+    memset(options, 0, sizeof(*options));
+    options->eachRow = -1;
+    problem[0] = '\0';
+    // Positional arguments are gathered at the front of argv, in order; argv[0] is not needed.
+    char **positional = argv + 1;
+    int count = 0;
+    bool optionsEnded = false;
+    int at = 1;
+    while (at < argc) {
+        char *argument = argv[at];
+        if (!optionsEnded && strcmp(argument, "--") == 0) {
+            optionsEnded = true;
+            ++at;
+        } else if (!optionsEnded && strcmp(argument, "-h") == 0) {
+            options->action = kActionHelp;
+            return true;
+        } else if (!optionsEnded && strncmp(argument, "--", 2) == 0) {
+            if (!ReadOption(argc, argv, &at, options, problem)) {
+                return false;
+            }
+            if (options->action != kActionConvert) {
+                return true;
+            }
+        } else {
+            positional[count++] = argument;
+            ++at;
+        }
+    }
+    options->texts = positional;
+    options->textCount = count;
+    return options->eachRow >= 0 || CheckPairs(options, problem);
+}

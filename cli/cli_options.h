@@ -1,0 +1,30 @@
+// converter-cli's command line: the options and the positional arguments.
+#pragma once
+
+#include <stddef.h>
+
+#include "core/field_id.h"
+
+enum OutputFormat { kFormatTable, kFormatTsv, kFormatJson };
+
+enum CliAction { kActionConvert, kActionHelp, kActionVersion };
+
+enum { kProblemCapacity = 256, kMaxViews = 64 };
+
+struct CliOptions {
+    CliAction action;
+    OutputFormat format;
+    bool strict;
+    bool bigEndian;
+    int eachRow;   // --each: the table row of FIELD; -1 without --each
+    int viewCount; // --only: how many views; 0 prints all thirteen in table order
+    int viewRows[kMaxViews];
+    int textCount; // the positional arguments, in order: FIELD TEXT pairs, or --each's TEXTs
+    char **texts;  // points into argv
+};
+
+// Reads argv. Options are GNU-style long options anywhere before "--" ("--name VALUE" or
+// "--name=VALUE"), plus -h; any other argument, also one starting with a single "-", is
+// positional. False with one line naming the problem in 'problem' for a usage error (the
+// caller prints it with the usage and exits 2). --help and --version end the reading at once.
+bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem);

@@ -1,0 +1,30 @@
+// Standard output through one fixed buffer, with every write's result checked.
+#pragma once
+
+#include <stddef.h>
+
+enum { kOutputBufferSize = 1 << 16 };
+
+struct OutputBuffer {
+    char bytes[kOutputBufferSize];
+    size_t used;
+    bool failed; // a write failed: everything after it is dropped
+    int error;   // errno of the failed write, 0 if the C library gave none
+};
+
+extern OutputBuffer g_output;
+
+// Hands the buffered bytes to stdout and flushes it. False once any write has failed; then
+// g_output.error tells why. msvcrt's fflush can succeed while the stream's error flag is set,
+// so the flag is checked as well.
+bool FlushOutput();
+
+void PutBytes(const char *bytes, size_t count);
+void PutText(const char *text);
+
+inline void PutChar(char c) {
+    if (g_output.used == kOutputBufferSize) {
+        FlushOutput();
+    }
+    g_output.bytes[g_output.used++] = c;
+}
