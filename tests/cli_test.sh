@@ -63,5 +63,185 @@ expect_usage_error bogus 1
 expect_usage_error uint8
 expect_usage_error uint8 1 int8
 
+
+# --- Options -------------------------------------------------------------------------------
+
+# The emulator, if any, runs the Windows build: some checks differ there (noted below).
+native=1
+[ $# -gt 1 ] && native=0
+
+# expect_run STATUS EXPECTED ARG...: stdout (carriage returns removed) is EXPECTED exactly and
+# the status is STATUS. Standard input is $stdin when that is set, else empty.
+expect_run() {
+    local want_status=$1 want=$2 out status file
+    shift 2
+    file=$(mktemp)
+    printf '%s' "${stdin-}" | "${cli[@]}" "$@" >"$file" 2>/dev/null
+    status=${PIPESTATUS[1]}
+    out=$(tr -d '\r' <"$file")
+    rm -f "$file"
+    if [ "$status" -eq "$want_status" ] && [ "$out" = "$want" ]; then
+        passed=$((passed + 1))
+    else
+        fail "[${stdin+stdin $(printf '%q' "$stdin") }$*] status $status (want $want_status), stdout:"$'\n'"$out"$'\n'"want:"$'\n'"$want"
+    fi
+}
+
+# expect_stderr STATUS LINES ARG...: stderr (emulator notices and carriage returns removed) is
+# LINES exactly, and the status is STATUS.
+expect_stderr() {
+    local want_status=$1 want=$2 err status
+    shift 2
+    err=$(mktemp)
+    printf '%s' "${stdin-}" | "${cli[@]}" "$@" >/dev/null 2>"$err"
+    status=${PIPESTATUS[1]}
+    local got
+    got=$(sed '/^wine: /d' "$err" | tr -d '\r')
+    rm -f "$err"
+    if [ "$status" -eq "$want_status" ] && [ "$got" = "$want" ]; then
+        passed=$((passed + 1))
+    else
+        fail "[$*] status $status (want $want_status), stderr:"$'\n'"$got"$'\n'"want:"$'\n'"$want"
+    fi
+}
+
+# --each: TEXTs as arguments; one view in a table is the bare text; cut to the box's limit.
+expect_run 0 $'0000C03F00000000\n0000004000000000' --each float --only hex 1.5 2
+expect_run 0 $'uint8       1\nuint16      1\n\nuint8       2\nuint16      2' \
+    --each uint8 --only uint8,uint16 1 2
+expect_run 0 $'123\n-7' --each uint8 --only uint8 12345 -7
+expect_run 0 $'116444736000000000\n0' --each 'Win32 time' --only uint64 --only=UINT64 1.1.1970 bogus
+expect_run 0 $'C time      01.01.1970 00:00:01\nHEX         0100000000000000\nWin32 time  01.01.1601 00:00:00' \
+    --only ctime,HEX,'win32 time' uint8 1
+# Standard input: LF and CRLF line ends, an empty line, a final line without a line end.
+stdin=$'7\r\n8\n\n9' expect_run 0 $'7\n8\n\n9' --each uint16 --only uint16
+stdin=$'1\n2\n' expect_run 0 $'1\n2' --each int8 --only=INT8
+stdin='' expect_run 0 "" --each int8 --only int8
+# A lone carriage return inside a line is part of its text.
+stdin=$'1\r2\n' expect_run 0 $'input\tuint8\n1\\r2\t1' --each uint16 --only uint8 --format tsv
+# A line longer than any box is cut where the reader stops keeping it (4096 characters).
+long=$(printf '%05000d' 1)
+stdin="$long" expect_run 0 $'input\tuint8\n'"${long:0:4096}"$'\t000' --format tsv --each uint8 --only uint8
+
+# --format: tsv keys and rows, json objects; the key forms work as FIELD names.
+expect_run 0 $'input\tint8\thex\n-1\t-1\tFF00000000000000\n5\t5\t0500000000000000' \
+    --format tsv --each int8 --only int8,hex -1 5
+expect_run 0 '{"input":"1","uint16":"1","hex":"0100000000000000"}' --format=json --only uint16,hex uint16 1
+expect_run 0 '{"input":"01.01.2020","win32_time":"01.01.2020","uint64":"132223104000000000"}' \
+    --format json --only win32_time,uint64 WIN32_TIME 01.01.2020
+expect_run 0 $'input\tuint8\tuint16\tuint32\tuint64\tint8\tint16\tint32\tint64\thex\tfloat\tdouble\twin32_time\tc_time\n1\t1\t1\t1\t1\t1\t1\t1\t1\t0100000000000000\t0.000000\t4.940656e-324\t01.01.1601 00:00:00\t01.01.1970 00:00:01' \
+    --format tsv --each uint8 1
+# FIELD TEXT pairs: one set of views, the last TEXT as the input.
+expect_run 0 $'input\tuint64\n1\t1' --format tsv hex FFFFFFFFFFFFFFFF uint16 1 --only uint64
+# -- ends the options: a TEXT may then start with "--".
+expect_run 0 '--5' --only int8 -- int8 --5
+expect_run 0 '0' --only uint8 -- int8 --5
+
+# Escaping: tsv and json, from standard input, which passes every byte as it is.
+stdin=$'a\tb\\c\rd\n' expect_run 0 $'input\tint64\na\\tb\\\\c\\rd\ta\\tb\\\\c\\rd' \
+    --format tsv --each int64 --only int64
+stdin=$'"\\/\b\f\t\x01\x1f\x7f\x80\xe9\xff~\n' \
+    expect_run 0 '{"input":"\"\\/\b\f\t\u0001\u001f\u007f\u0080\u00e9\u00ff~","int64":"0"}' \
+    --format json --each uint8 --only int64
+if [ "$native" -eq 1 ] && command -v python3 >/dev/null; then
+    # Every byte from 1 to 255 in one line: the json line is valid UTF-8 json and gives back
+    # the bytes as the characters of the same numbers.
+    if printf "$(printf '\\%03o' $(seq 1 9) $(seq 11 255))" |
+        "${cli[@]}" --format json --each int64 --only int64 |
+        python3 -c 'import json,sys; d=json.loads(sys.stdin.buffer.read().decode("utf-8")); sys.exit(d["input"] != "".join(map(chr, [*range(1,10), *range(11,256)])))'; then
+        passed=$((passed + 1))
+    else
+        fail "json of every byte"
+    fi
+fi
+
+# --big-endian: every multi-byte view most significant byte first; uint8 and HEX unchanged.
+expect_run 0 '1.500000e+00' --big-endian --only double hex 3FF8000000000000
+expect_run 0 '0001000000000000' --big-endian uint16 1 --only hex
+expect_run 0 $'HEX         3F80000000000000\nuint32      1065353216\nuint8       63' \
+    --big-endian --only hex,uint32,uint8 float 1
+expect_run 0 '01.01.1970 00:00:01' --big-endian --only c_time uint32 1
+expect_run 0 $'HEX         FFFE000000000000\nuint16      65534\nuint8       255' \
+    --big-endian --only hex,uint16,uint8 int16 -2
+
+# --strict: exit 1 after all output, each TEXT named on stderr (with its line on stdin).
+stdin=$'7\n12ab\n\n0x1F\n' expect_run 1 $'7\n12ab\n\n0x1F' --strict --each uint32 --only uint32
+stdin=$'7\n12ab\n\n0x1F\n' expect_stderr 1 $'converter-cli: line 2: not read entirely as uint32: "12ab"\nconverter-cli: line 3: not read entirely as uint32: ""\nconverter-cli: line 4: not read entirely as uint32: "0x1F"' \
+    --strict --each uint32 --only uint32
+expect_stderr 1 'converter-cli: not read entirely as hex: "1A2"' --strict --each hex 1A2b 1A2
+expect_stderr 1 'converter-cli: not read entirely as uint8: "1234"' --strict uint16 1 uint8 1234
+expect_stderr 0 '' --strict --each int32 ' 7' +7 -2147483648
+expect_stderr 0 '' --strict --each double 1.5 -inf 0x1p-2 'nan(x)'
+expect_stderr 0 '' --strict --each win32_time 29.02.2024 '01.01.2020 00:00:00'
+expect_stderr 1 'converter-cli: not read entirely as win32_time: "29.02.2023"' --strict --each win32_time 29.02.2023
+expect_stderr 1 'converter-cli: not read entirely as c_time: "15.03"' --strict c_time 15.03
+# Without --strict a TEXT is read as the window reads it, and the run exits 0.
+expect_run 0 $'12\n0' --each uint32 --only uint8 12ab 0x1F
+
+# Usage errors: one line naming the problem, the usage, exit 2, nothing on stdout.
+expect_usage_error --bogus
+expect_usage_error --format xml uint8 1
+expect_usage_error uint8 1 --format
+expect_usage_error --only bogus uint8 1
+expect_usage_error --only uint8,,hex uint8 1
+expect_usage_error --only= uint8 1
+expect_usage_error --strict=yes uint8 1
+expect_usage_error --each
+expect_usage_error --each bogus 1
+expect_usage_error --each= 1
+expect_usage_error --big-endian
+# The first line names the problem.
+for row in "unknown option: --bogus|--bogus" \
+    "unknown format 'xml' (table, tsv or json)|--format xml uint8 1" \
+    "option --format needs a value|uint8 1 --format" \
+    "unknown view 'bogus' in --only|--only uint8,bogus uint8 1" \
+    "option --strict takes no value|--strict=yes uint8 1" \
+    "unknown field: bogus|--each bogus 1"; do
+    want=${row%%|*}
+    # shellcheck disable=SC2086
+    first=$("${cli[@]}" ${row#*|} 2>&1 >/dev/null | sed '/^wine: /d' | head -n 1 | tr -d '\r')
+    if [ "$first" = "converter-cli: $want" ]; then passed=$((passed + 1)); else fail "[${row#*|}] first line: $first"; fi
+done
+
+# --help names every option with an example of it; --version the project's version.
+help=$("${cli[@]}" --help 2>/dev/null | tr -d '\r')
+for option in --each --format --only --strict --big-endian --help --version; do
+    if grep -q -- "^  $option" <<<"$help" && grep -qE -- "^ +converter-cli .*$option( |$)" <<<"$help"; then
+        passed=$((passed + 1))
+    else
+        fail "--help has no line or no example for $option"
+    fi
+done
+expect_run 0 "converter-cli ${CONVERTER_EXPECTED_VERSION:-?}" --version
+
+# Output that cannot be written: exit 1 and one line on stderr.
+if [ -w /dev/full ]; then
+    out_err=$("${cli[@]}" uint8 1 2>&1 >/dev/full | sed '/^wine: /d' | tr -d '\r'; echo "${PIPESTATUS[0]}")
+    case "$out_err" in
+        "converter-cli: cannot write standard output"*$'\n'1) passed=$((passed + 1)) ;;
+        *) fail "stdout full: $out_err" ;;
+    esac
+fi
+if [ "$native" -eq 1 ]; then
+    out_err=$("${cli[@]}" --each uint8 1 2 2>&1 >&-; echo "status $?")
+    case "$out_err" in
+        "converter-cli: cannot write standard output"*$'\n'"status 1") passed=$((passed + 1)) ;;
+        *) fail "stdout closed: $out_err" ;;
+    esac
+    # A reader that stops early ends the run quietly.
+    err=$(yes 1 | head -n 200000 | "${cli[@]}" --each uint8 2>&1 >/dev/null | head -n 1)
+    out=$(yes 1 | head -n 200000 | "${cli[@]}" --each uint8 2>/dev/null | head -n 1)
+    if [ -z "$err" ] && [ "$out" = "uint8       1" ]; then passed=$((passed + 1)); else fail "head -n 1: '$out' '$err'"; fi
+fi
+
+# Each value is written before the next line is waited for, so a script can talk to it.
+coproc CONVERTER { "${cli[@]}" --each uint8 --only hex 2>/dev/null; }
+echo 1 >&"${CONVERTER[1]}"
+answer=""
+read -r -t 30 answer <&"${CONVERTER[0]}"
+exec {CONVERTER[1]}>&-
+wait "$CONVERTER_PID" 2>/dev/null
+if [ "${answer%$'\r'}" = "0100000000000000" ]; then passed=$((passed + 1)); else fail "answer before the end of input: '$answer'"; fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
