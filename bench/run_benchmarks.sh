@@ -11,9 +11,10 @@ trap 'rm -f "$log"' EXIT
 status=0
 "$native/bench/converter_bench" 2>&1 | tee -a "$log" || status=1
 "$native/bench/hook_bench" 2>&1 | tee -a "$log" || status=1
+"$native/bench/cli_each_bench" "$native/cli/converter-cli" 2>&1 | tee -a "$log" || status=1
 "$here/startup_bench.sh" "$windows" "${STARTUP_RUNS:-15}" 2>&1 | tee -a "$log" || status=1
 
 echo
 echo "Budgets on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'):"
-grep -E '(target at most)' "$log" | sed 's/\x1b\[[0-9;]*m//g; s/^/  /'
+grep -E '(target at most|values per second)' "$log" | sed 's/\x1b\[[0-9;]*m//g; s/^/  /'
 exit $status

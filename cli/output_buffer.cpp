@@ -23,6 +23,11 @@ bool FlushOutput() {
 }
 
 void PutBytes(const char *bytes, size_t count) {
+    if (count <= kOutputBufferSize - g_output.used) {
+        memcpy(g_output.bytes + g_output.used, bytes, count);
+        g_output.used += count;
+        return;
+    }
     while (count > 0) {
         if (g_output.used == kOutputBufferSize) {
             FlushOutput();

@@ -3,17 +3,28 @@
 
 #include "cli/output_buffer.h"
 
-void PutTsvField(const char *text, size_t length) {
-    for (size_t i = 0; i < length; ++i) {
-        char c = text[i];
-        char escaped = c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\\' ? '\\' : 0;
-        if (escaped) {
-            PutChar('\\');
-            PutChar(escaped);
-        } else {
-            PutChar(c);
-        }
+// The letter of a byte's tsv escape, or 0. Every printable byte lies above '\r', so most bytes
+// take two comparisons.
+static char TsvEscapeOf(unsigned char byte) {
+    if (byte > '\r') {
+        return byte == '\\' ? '\\' : 0;
     }
+    return byte == '\t' ? 't' : byte == '\n' ? 'n' : byte == '\r' ? 'r' : 0;
+}
+
+void PutTsvField(const char *text, size_t length) {
+    size_t done = 0;
+    for (size_t i = 0; i < length; ++i) {
+        char escaped = TsvEscapeOf((unsigned char)text[i]);
+        if (escaped == 0) {
+            continue;
+        }
+        PutBytes(text + done, i - done);
+        PutChar('\\');
+        PutChar(escaped);
+        done = i + 1;
+    }
+    PutBytes(text + done, length - done);
 }
 
 size_t JsonEscape(unsigned char byte, char escape[6]) {
@@ -44,20 +55,17 @@ size_t JsonEscape(unsigned char byte, char escape[6]) {
 
 void PutJsonString(const char *text, size_t length) {
     PutChar('"');
+    size_t done = 0;
     for (size_t i = 0; i < length; ++i) {
-        unsigned char byte = (unsigned char)text[i];
-        // Digits, letters and the other plain characters of every view text go straight out.
-        if (byte > '"' && byte < 0x7F && byte != '\\') {
-            PutChar((char)byte);
+        char escape[6];
+        size_t escapeLength = JsonEscape((unsigned char)text[i], escape);
+        if (escapeLength == 0) {
             continue;
         }
-        char escape[6];
-        size_t escapeLength = JsonEscape(byte, escape);
-        if (escapeLength) {
-            PutBytes(escape, escapeLength);
-        } else {
-            PutChar((char)byte);
-        }
+        PutBytes(text + done, i - done);
+        PutBytes(escape, escapeLength);
+        done = i + 1;
     }
+    PutBytes(text + done, length - done);
     PutChar('"');
 }
