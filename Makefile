@@ -1,7 +1,7 @@
 # The two set-up commands: 'make run' and 'make test'. Everything else is CMake underneath.
 JOBS ?= $(shell nproc)
 
-NATIVE_PACKAGES := cmake make g++ googletest libgtest-dev libbenchmark-dev
+NATIVE_PACKAGES := cmake make g++ googletest libgtest-dev libbenchmark-dev groff-base
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 \
                     mingw-w64-tools wine wine64 xvfb
 
