@@ -149,13 +149,19 @@ bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) 
     int at = 1;
     while (at < argc) {
         char *argument = argv[at];
-        if (!optionsEnded && strcmp(argument, "--") == 0) {
+        // Without --each, the argument after a FIELD is its TEXT whatever it looks like, as it
+        // always was: converter-cli int8 --5.
+        bool textOfPair = options->eachRow < 0 && count % 2 == 1;
+        if (optionsEnded || textOfPair) {
+            positional[count++] = argument;
+            ++at;
+        } else if (strcmp(argument, "--") == 0) {
             optionsEnded = true;
             ++at;
-        } else if (!optionsEnded && strcmp(argument, "-h") == 0) {
+        } else if (strcmp(argument, "-h") == 0) {
             options->action = kActionHelp;
             return true;
-        } else if (!optionsEnded && strncmp(argument, "--", 2) == 0) {
+        } else if (strncmp(argument, "--", 2) == 0) {
             if (!ReadOption(argc, argv, &at, options, problem)) {
                 return false;
             }

@@ -25,6 +25,7 @@ struct CliOptions {
 
 // Reads argv. Options are GNU-style long options anywhere before "--" ("--name VALUE" or
 // "--name=VALUE"), plus -h; any other argument, also one starting with a single "-", is
-// positional. False with one line naming the problem in 'problem' for a usage error (the
-// caller prints it with the usage and exits 2). --help and --version end the reading at once.
+// positional. Without --each, the argument after a FIELD is always its TEXT. False with one
+// line naming the problem in 'problem' for a usage error (the caller prints it with the usage
+// and exits 2). --help and --version end the reading at once.
 bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem);

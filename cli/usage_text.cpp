@@ -43,10 +43,11 @@ static const char kHelp[] =
     "  --version           print the version and exit\n"
     "                        converter-cli --version\n"
     "  --                  end of the options: every argument after it is a FIELD or TEXT\n"
-    "                        converter-cli -- int8 --5\n"
+    "                        converter-cli --each int8 -- --5 -1\n"
     "\n"
-    "Options take their value as --name VALUE or --name=VALUE. A TEXT may start with a single\n"
-    "'-' anywhere (converter-cli int8 -1).\n";
+    "Options take their value as --name VALUE or --name=VALUE. A TEXT may start with '-': the\n"
+    "argument after a FIELD is always its TEXT (converter-cli int8 -1); a TEXT of --each that\n"
+    "starts with '--' goes after '--'.\n";
 
 static const char kExitStatus[] =
     "\n"

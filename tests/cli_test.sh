@@ -5,6 +5,19 @@ set -u
 cli=("${@:2}" "$1")
 passed=0 failed=0
 
+# The emulator, if any, runs the Windows build: some checks differ there (noted below). One
+# run of the program waits on an empty pipe for the whole script, so the emulator's server does
+# not stop and start again between the many short runs below; it is ended by its id.
+native=1
+if [ $# -gt 1 ]; then
+    native=0
+    keep_fifo=$(mktemp -u)
+    mkfifo "$keep_fifo"
+    "${cli[@]}" --each uint8 <>"$keep_fifo" >/dev/null 2>&1 &
+    keep_pid=$!
+    trap 'kill "$keep_pid" 2>/dev/null; rm -f "$keep_fifo"' EXIT
+fi
+
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 
 # expect_line "ARGS" "LINE": the output holds LINE exactly, and the status is 0.
@@ -65,10 +78,6 @@ expect_usage_error uint8 1 int8
 
 
 # --- Options -------------------------------------------------------------------------------
-
-# The emulator, if any, runs the Windows build: some checks differ there (noted below).
-native=1
-[ $# -gt 1 ] && native=0
 
 # expect_run STATUS EXPECTED ARG...: stdout (carriage returns removed) is EXPECTED exactly and
 # the status is STATUS. Standard input is $stdin when that is set, else empty.
@@ -133,9 +142,14 @@ expect_run 0 $'input\tuint8\tuint16\tuint32\tuint64\tint8\tint16\tint32\tint64\t
     --format tsv --each uint8 1
 # FIELD TEXT pairs: one set of views, the last TEXT as the input.
 expect_run 0 $'input\tuint64\n1\t1' --format tsv hex FFFFFFFFFFFFFFFF uint16 1 --only uint64
-# -- ends the options: a TEXT may then start with "--".
+# The argument after a FIELD is its TEXT whatever it looks like; -- ends the options, so a TEXT
+# of --each may then start with "--".
+expect_run 0 '--5' --only int8 int8 --5
+expect_run 0 '--e' --only uint8 uint8 --each
+expect_run 0 '-h' uint8 -h --only uint8
 expect_run 0 '--5' --only int8 -- int8 --5
 expect_run 0 '0' --only uint8 -- int8 --5
+expect_run 0 $'--5\n-1' --each int8 --only int8 -- --5 -1
 
 # Escaping: tsv and json, from standard input, which passes every byte as it is.
 stdin=$'a\tb\\c\rd\n' expect_run 0 $'input\tint64\na\\tb\\\\c\\rd\ta\\tb\\\\c\\rd' \
@@ -232,6 +246,16 @@ if [ "$native" -eq 1 ]; then
     err=$(yes 1 | head -n 200000 | "${cli[@]}" --each uint8 2>&1 >/dev/null | head -n 1)
     out=$(yes 1 | head -n 200000 | "${cli[@]}" --each uint8 2>/dev/null | head -n 1)
     if [ -z "$err" ] && [ "$out" = "uint8       1" ]; then passed=$((passed + 1)); else fail "head -n 1: '$out' '$err'"; fi
+fi
+
+if [ "$native" -eq 1 ]; then
+    # Standard input that cannot be read: exit 2 after what was converted.
+    err=$("${cli[@]}" --each uint8 2>&1 >/dev/null </; echo "status $?")
+    if [ "$err" = $'converter-cli: cannot read standard input: Is a directory\nstatus 2' ]; then
+        passed=$((passed + 1))
+    else
+        fail "unreadable stdin: $err"
+    fi
 fi
 
 # Each value is written before the next line is waited for, so a script can talk to it.
