@@ -372,7 +372,7 @@ int RunVisibilityLog(const std::string &exe, const std::string &folder, const ch
         CloseProgram(&program);
         return 1;
     }
-    FILE *file = fopen(log, "w");
+    FILE *file = fopen(log, "wb");
     if (!file) {
         CloseProgram(&program);
         return 1;
