@@ -48,3 +48,17 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The packages that make dist wrote, checked as a user gets them (tests/dist/packages_test.sh):
+# the programs run from the unpacked zip under Wine and from the extracted .deb, compared with a
+# native converter-cli; converter.exe started by the 64-bit build's end-to-end driver.
+set(CONVERTER_PACKAGE_TEST_CLI "" CACHE FILEPATH "Native converter-cli to compare the packaged ones with")
+set(CONVERTER_PACKAGE_TEST_DRIVER "" CACHE FILEPATH "e2e_driver.exe of the 64-bit Windows build")
+if(CONVERTER_PACKAGE_TEST_CLI AND CONVERTER_PACKAGE_TEST_DRIVER)
+    enable_testing()
+    add_test(NAME packages
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/dist/packages_test.sh ${PROJECT_SOURCE_DIR}/dist
+                ${PROJECT_VERSION} ${CONVERTER_PACKAGE_TEST_CLI} ${CONVERTER_PACKAGE_TEST_DRIVER}
+                ${CMAKE_BINARY_DIR}/wine-desktop)
+    set_tests_properties(packages PROPERTIES TIMEOUT 620)
+endif()

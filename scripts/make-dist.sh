@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds the release packages from the committed sources and writes them into one folder:
 # vantrel-converter-VERSION-win64.zip, vantrel-converter-VERSION-win32.zip,
-# converter-cli_VERSION_amd64.deb and SHA256SUMS. Every timestamp comes from the last commit,
-# so two runs from the same commit give the same bytes.
+# converter-cli_VERSION_amd64.deb and SHA256SUMS. Every timestamp comes from the last commit
+# (or SOURCE_DATE_EPOCH when set), so two runs from the same commit give the same bytes.
 # Usage: make-dist.sh OUTPUT-FOLDER [BUILD-ROOT]
 #   BUILD-ROOT: build the release presets in BUILD-ROOT/PRESET instead of their own folders.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
-root=${2:-}
-SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct)
+root=
+if [ -n "${2:-}" ]; then
+    mkdir -p "$2"
+    root=$(cd "$2" && pwd)
+fi
+# The presets are read from the source folder.
+cd "$top"
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 umask 022
 
