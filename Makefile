@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 NATIVE_PACKAGES := cmake make g++ googletest libgtest-dev libbenchmark-dev
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 \
                     mingw-w64-tools wine wine64 xvfb xdotool fonts-liberation
-DIST_PACKAGES := zip unzip dpkg-dev lintian groff-base git
+DIST_PACKAGES := zip unzip dpkg-dev file lintian groff-base git
 
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # make fuzz: seconds per fuzz target; make sweep: random bit patterns and file-time counts.
@@ -67,9 +67,9 @@ install: native-deps
 run: native-deps windows-deps
 	cmake --preset release-linux
 	cmake --build --preset release-linux -j $(JOBS) --target converter-cli
-	@echo "converter-cli: build/release-linux/cli/converter-cli (try: build/release-linux/cli/converter-cli int8 -1)"
 	cmake --preset mingw-x64
 	cmake --build --preset mingw-x64 -j $(JOBS) --target converter e2e_driver
+	@echo "converter-cli for Linux: build/release-linux/cli/converter-cli (try: build/release-linux/cli/converter-cli int8 -1)"
 	scripts/run-converter.sh build/mingw-x64/app/converter.exe build/mingw-x64/tests/e2e_driver.exe
 
 # The budgets as ratios: the edit cycle and the keyboard hook natively, start-up and size of
