@@ -20,12 +20,10 @@ display_reachable() {
     esac
 }
 
-# In a Wine virtual desktop: its window keeps the keyboard while the converter is hidden, so the
-# toggle key brings it back (Wine's keyboard hook sees only keys that reach a Wine window).
 if display_reachable; then
     echo "Starting converter.exe in a Wine desktop window on $DISPLAY (settings in $folder/converter.ini)."
     cd "$folder"
-    WINE_DESKTOP=1 exec "$top/scripts/wine-run.sh" "$prefix" explorer /desktop=Vantrel,800x600 "$exe"
+    exec "$top/scripts/wine-desktop.sh" "$prefix" "$exe"
 fi
 
 echo "No display here: running converter.exe on a virtual display (Xvfb) instead."

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# converter.exe in a Wine virtual desktop, as make run starts it, hidden and shown by real X key
-# events: Caps Lock pressed with xdotool on a virtual display, the window's visibility checked
-# after each press through e2e_driver.exe's visibility log.
+# converter.exe in a Wine virtual desktop, started as make run starts it (scripts/wine-desktop.sh),
+# hidden and shown by real X key events: Caps Lock pressed with xdotool on a virtual display, the
+# window's visibility checked after each press through e2e_driver.exe's visibility log.
 # Usage: run_toggle_xkeys.sh CONVERTER-EXE DRIVER-EXE PREFIX-DIRECTORY
 set -u
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -33,14 +33,13 @@ log_line() {
     echo "(no line $1)"
 }
 
-WINE_DESKTOP=1 "$top/scripts/wine-run.sh" "$prefix" explorer /desktop=VantrelToggle,800x600 \
-    "$driver" --visibility-log "$(windows_path "$exe")" "$(windows_path "$scratch")" \
-    "$(windows_path "$log")" 4 &
+"$top/scripts/wine-desktop.sh" "$prefix" "$driver" --visibility-log "$(windows_path "$exe")" \
+    "$(windows_path "$scratch")" "$(windows_path "$log")" 4 &
 driverPid=$!
 check "the window is shown at start" [ "$(log_line 1)" = shown ]
 desktop=
 for _ in $(seq 100); do
-    desktop=$(xdotool search --name '^VantrelToggle - Wine desktop$' 2>/dev/null | head -n1)
+    desktop=$(xdotool search --name '^Vantrel - Wine desktop$' 2>/dev/null | head -n1)
     [ -n "$desktop" ] && break
     sleep 0.1
 done
