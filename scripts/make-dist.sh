@@ -59,7 +59,10 @@ make_zip "$win32" 32
 
 deb=converter-cli_${version}_amd64.deb
 rm -rf "$linux/packages"
-cpack --config "$linux/CPackConfig.cmake" -B "$linux/packages" >/dev/null
+if ! cpack --config "$linux/CPackConfig.cmake" -B "$linux/packages" >"$linux/cpack.log" 2>&1; then
+    cat "$linux/cpack.log" >&2
+    exit 1
+fi
 cp "$linux/packages/$deb" "$out/$deb"
 
 cd "$out"
