@@ -8,7 +8,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/app_state.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
 #include "core/refresh_cycle.h"

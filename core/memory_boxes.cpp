@@ -3,12 +3,13 @@
 
 #include <string.h>
 
-#include "core/app_state.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 #include "core/refresh_cycle.h"
 
 MemoryBoxes g_memoryBoxes;
+
+RefreshState *const g_refresh = &g_memoryBoxes.refresh;
 
 void ResetMemoryBoxes() {
     memset(&g_memoryBoxes, 0, sizeof(g_memoryBoxes));
@@ -99,9 +100,7 @@ void PasteIntoBox(FieldId id, const char *text) {
 }
 
 void StartBoxesFromZero() {
-    ResetAppState();
     ResetMemoryBoxes();
-    g_app.activeField = kFieldUint8;
-    WriteText(kFieldUint8, "0");
+    StartFieldsFromZero();
     OnFieldChanged(kFieldUint8);
 }
