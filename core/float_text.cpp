@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include "core/integer_math.h"
 #include "core/wide_integer.h"
 
 // Longest text built here: a sign, 39 integer digits, a point and six decimals.
@@ -66,22 +67,6 @@ void FormatBinary32Fixed(uint32_t bits, char *text, size_t capacity) {
     CopyIfItFits(scratch, length, text, capacity);
 }
 
-static int FloorDivide(int numerator, int denominator) {
-    int quotient = numerator / denominator;
-    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) {
-        --quotient;
-    }
-    return quotient;
-}
-
-static int BitLength(uint64_t number) {
-    int length = 0;
-    for (; number != 0; number >>= 1) {
-        ++length;
-    }
-    return length;
-}
-
 // floor(2 * m * 2^e * 10^(6 - k)), or UINT64_MAX should it not fit; *belowHalf tells whether
 // anything nonzero was dropped. 10^n is 5^n * 2^n: the power of two joins the shift.
 static uint64_t TwiceScaled(uint64_t mantissa, int exponent, int k, bool *belowHalf) {
@@ -116,7 +101,7 @@ static uint64_t SevenDigits(uint64_t mantissa, int exponent, int *k) {
     // floor(topBit * log10(2)), exact for every binary64 exponent, is floor(log10(value)) or
     // one less, so one exact scaling suffices and at most one more decimal digit is dropped.
     int topBit = BitLength(mantissa) + exponent - 1;
-    *k = FloorDivide(topBit * 78913, 1 << 18);
+    *k = (int)FloorDivide(topBit * 78913, 1 << 18);
     bool belowHalf = false;
     uint64_t doubled = TwiceScaled(mantissa, exponent, *k, &belowHalf);
     while (doubled / 2 >= kSevenDigitLimit) {
