@@ -1,6 +1,10 @@
 // The program run and the message recording of the program tests.
 #include "tests/program_fixture.h"
 
+#include "app/settings.h"
+#include "core/control_ids.h"
+#include "ui/converter_dialog.h"
+
 std::vector<SentMessage> ProgramRun::sent;
 AppState ProgramRun::stateAtInit;
 
@@ -74,15 +78,31 @@ static void CALLBACK EndStuckDialog(HWND, UINT, UINT_PTR timer, DWORD) {
     EndDialog(ProgramRun::Dialog(), 0);
 }
 
-int ProgramRun::RunProgram(std::function<void()> script) {
+// Runs 'program' with 'script' started inside the dialog's loop.
+static int RunWithScript(std::function<void()> script, int (*program)()) {
     g_script = script;
-    sent.clear();
+    ProgramRun::sent.clear();
     UINT_PTR start = SetTimer(nullptr, 0, 0, RunScript);
     UINT_PTR watchdog = SetTimer(nullptr, 0, kWatchdogMs, EndStuckDialog);
-    int exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, (LPSTR) "ignored words", SW_SHOW);
+    int exitCode = program();
     KillTimer(nullptr, start);
     KillTimer(nullptr, watchdog);
     return exitCode;
+}
+
+int ProgramRun::RunProgram(std::function<void()> script) {
+    return RunWithScript(script, [] {
+        return WinMain(GetModuleHandleA(nullptr), nullptr, (LPSTR) "ignored words", SW_SHOW);
+    });
+}
+
+void ProgramRun::RunProgramWithoutHook(std::function<void()> script) {
+    RunWithScript(script, [] {
+        LoadSettings();
+        g_app.keyboardHook = nullptr;
+        return (int)DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONVERTER),
+                                    nullptr, ConverterDialogProc, 0);
+    });
 }
 
 std::string ProgramRun::BoxText(FieldId id) {

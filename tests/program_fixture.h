@@ -46,6 +46,9 @@ class ProgramRun : public WorkingDirTest {
     // Runs WinMain; 'script' runs once the dialog's loop has started, then the window gets
     // WM_CLOSE unless it has closed already. Returns WinMain's exit code.
     static int RunProgram(std::function<void()> script = [] {});
+    // As RunProgram, in the state WinMain leaves when the system refuses the keyboard hook
+    // (a low-level hook cannot be made to fail on purpose): settings read, no hook, the window.
+    static void RunProgramWithoutHook(std::function<void()> script);
 
     static HWND Dialog() { return g_app.dialogWindow; }
     static HWND Box(FieldId id) { return GetDlgItem(Dialog(), (int)id); }

@@ -293,6 +293,15 @@ TEST_F(ProgramRun, WindowMenuCloseAndAltF4ReachTheCloseSequence) {
     }
 }
 
+TEST_F(ProgramRun, WithoutTheHookEverythingElseWorks) {
+    RunProgramWithoutHook([] {
+        TypeInto(kFieldUint16, "258");
+        EXPECT_EQ(BoxText(kFieldHex), "0201000000000000");
+        MoveWindow(Dialog(), 5, 6, 200, 380, TRUE);
+    });
+    EXPECT_EQ(Visible(ReadSettings()), Visible("[main]\r\nxpos=5\r\nypos=6\r\n"));
+}
+
 TEST_F(ProgramRun, ExitCodeIsZeroWhenTheDialogCannotBeCreated) {
     // A module without the dialog template: DialogBoxParamA fails at once.
     EXPECT_EQ(WinMain(GetModuleHandleA("kernel32.dll"), nullptr, (LPSTR) "", SW_SHOW), 0);
