@@ -26,12 +26,13 @@ fi
         wineserver --wait
         touch "$WINEPREFIX/.ready"
     fi
-    if [ -n "${WINE_VIRTUAL_DESKTOP:-}" ] && [ ! -f "$WINEPREFIX/.virtual-desktop" ]; then
+    if [ -n "${WINE_VIRTUAL_DESKTOP:-}" ] &&
+        [ "$(cat "$WINEPREFIX/.virtual-desktop" 2>/dev/null)" != "$WINE_VIRTUAL_DESKTOP" ]; then
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tests /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tests \
             /d "$WINE_VIRTUAL_DESKTOP" /f >/dev/null 2>&1
         wineserver --wait
-        touch "$WINEPREFIX/.virtual-desktop"
+        echo "$WINE_VIRTUAL_DESKTOP" >"$WINEPREFIX/.virtual-desktop"
     fi
 ) 9>"$WINEPREFIX/.lock"
 exec wine "$@"

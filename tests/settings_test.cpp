@@ -29,19 +29,17 @@ class SettingsTest : public WorkingDirTest {
     }
 };
 
-// The default position from the primary screen: half its size less half the window's.
-int32_t DefaultX() {
-    return (GetSystemMetrics(SM_CXSCREEN) >> 1) - 65;
-}
-int32_t DefaultY() {
-    return (GetSystemMetrics(SM_CYSCREEN) >> 1) - 92;
-}
+// The program tests run on a screen of 1365 x 767 (tests/CMakeLists.txt): the default position
+// is the integer half of each, 682 and 383, less 65 and 92.
+const int32_t kDefaultX = 617;
+const int32_t kDefaultY = 291;
 
 TEST_F(SettingsTest, WithoutAFileThePositionComesFromTheScreen) {
-    ASSERT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1365);
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 767);
     Settings settings = LoadOverGarbage(0x99); // the default text "0x14" must scan
-    EXPECT_EQ(settings.xpos, DefaultX());
-    EXPECT_EQ(settings.ypos, DefaultY());
+    EXPECT_EQ(settings.xpos, kDefaultX);
+    EXPECT_EQ(settings.ypos, kDefaultY);
     EXPECT_EQ(settings.trayMode, 0);
     EXPECT_EQ(settings.hotkeyVk, 0x14u);
     EXPECT_EQ(FileBytes(kIni), "<missing>") << "reading must not create the file";
@@ -50,8 +48,7 @@ TEST_F(SettingsTest, WithoutAFileThePositionComesFromTheScreen) {
 TEST_F(SettingsTest, FirstCloseCreatesTheSectionThenXposThenYpos) {
     LoadSettings();
     SavePosition(g_app.settings.xpos, g_app.settings.ypos);
-    EXPECT_EQ(Visible(FileBytes(kIni)), Visible("[main]\r\nxpos=" + std::to_string(DefaultX()) +
-                                                "\r\nypos=" + std::to_string(DefaultY()) + "\r\n"));
+    EXPECT_EQ(Visible(FileBytes(kIni)), Visible("[main]\r\nxpos=617\r\nypos=291\r\n"));
     EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
 }
 
@@ -89,7 +86,7 @@ TEST_F(SettingsTest, HandWrittenOptionsAndCommentsSurviveEveryClose) {
     Settings settings = LoadOverGarbage();
     EXPECT_EQ(settings.trayMode, 2);
     EXPECT_EQ(settings.hotkeyVk, 0x7Bu);
-    EXPECT_EQ(settings.xpos, DefaultX()) << "the other section's xpos must not count";
+    EXPECT_EQ(settings.xpos, kDefaultX) << "the other section's xpos must not count";
 
     const PositionCase closes[] = {
         {__LINE__, 10, 20, "xpos=10\r\nypos=20\r\n"},
@@ -113,7 +110,7 @@ TEST_F(SettingsTest, SectionAndKeyNamesMatchInAnyCase) {
     Settings settings = LoadOverGarbage();
     EXPECT_EQ(settings.trayMode, 1);
     EXPECT_EQ(settings.xpos, 5);
-    EXPECT_EQ(settings.ypos, DefaultY());
+    EXPECT_EQ(settings.ypos, kDefaultY);
     EXPECT_EQ(settings.hotkeyVk, 0x1Bu);
 
     SavePosition(6, 7);
@@ -188,8 +185,8 @@ TEST_F(SettingsTest, DirectoryInPlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(FileBytes(std::string(kIni) + "/inside"), "kept");
     EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
     Settings settings = LoadOverGarbage();
-    EXPECT_EQ(settings.xpos, DefaultX());
-    EXPECT_EQ(settings.ypos, DefaultY());
+    EXPECT_EQ(settings.xpos, kDefaultX);
+    EXPECT_EQ(settings.ypos, kDefaultY);
 }
 
 } // namespace
