@@ -1,9 +1,9 @@
 // The program's entry: settings, keyboard hook, then the converter window as a modal dialog.
 #include "app/windows_api.h"
 
+#include "app/app_state.h"
 #include "app/settings.h"
 #include "core/control_ids.h"
-#include "app/app_state.h"
 #include "toggle/keyboard_hook.h"
 #include "ui/converter_dialog.h"
 

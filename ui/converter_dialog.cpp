@@ -2,8 +2,8 @@
 // dialog manager.
 #include "ui/converter_dialog.h"
 
-#include "app/settings.h"
 #include "app/app_state.h"
+#include "app/settings.h"
 #include "core/field_table.h"
 #include "core/refresh_cycle.h"
 #include "toggle/tray_icon.h"
