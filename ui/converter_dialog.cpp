@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "core/control_ids.h"
 #include "core/field_table.h"
 #include "core/refresh_cycle.h"
 #include "toggle/tray_icon.h"
