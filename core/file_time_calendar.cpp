@@ -1,13 +1,11 @@
-// The file-time conversions over the core's day numbers.
-#include "core/file_time_calendar.h"
+// The file-time conversions over the core's day numbers, for the programs without Windows'.
+#include "core/file_time.h"
 
 #include "core/calendar.h"
 
 static const uint64_t kTicksPerMillisecond = 10000;
 static const uint64_t kTicksPerSecond = 10000000;
 static const uint64_t kFirstUnconvertibleCount = (uint64_t)1 << 63;
-static const int64_t kFirstYear = 1601;
-static const int64_t kLastYear = 30827;
 
 // -DaysFromCivil(1601, 1, 1): 369 years with 89 leap days.
 static const int64_t kDaysFrom1601To1970 = 134774;
@@ -29,12 +27,6 @@ bool CivilFromFileTime(uint64_t count, CivilTime *time) {
     time->wSecond = (uint16_t)(secondOfDay % 60);
     time->wMilliseconds = (uint16_t)(count / kTicksPerMillisecond % 1000);
     return true;
-}
-
-bool IsValidCivilTime(const CivilTime *t) {
-    return t->wYear >= kFirstYear && t->wYear <= kLastYear && t->wMonth >= 1 && t->wMonth <= 12 &&
-           t->wDay >= 1 && t->wDay <= DaysInMonth(t->wYear, t->wMonth) && t->wHour <= 23 &&
-           t->wMinute <= 59 && t->wSecond <= 59 && t->wMilliseconds <= 999;
 }
 
 bool FileTimeFromCivil(const CivilTime *time, uint64_t *count) {

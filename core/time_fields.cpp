@@ -7,7 +7,7 @@
 
 #include "core/bounded_format.h"
 #include "core/calendar.h"
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 #include "core/local_time.h"
 #include "core/make_utc_time.h"
 #include "core/time_scan.h"
@@ -33,9 +33,7 @@ RawValue ParseWin32Time(const char *text) {
     for (int i = 0; i < count; ++i) {
         *members[i] = (uint16_t)numbers[i];
     }
-    // An invalid or missing member leaves the count at zero. The conversion checks the record
-    // itself and is the core's own on every platform: Wine's SystemTimeToFileTime accepts
-    // 29 February of every year and years after 30827, which Windows refuses.
+    // An invalid or missing member leaves the count at zero; the conversion checks the record.
     uint64_t fileTime = 0;
     FileTimeFromCivil(&t, &fileTime);
     RawValue value = ZeroRawValue();

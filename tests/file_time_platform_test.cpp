@@ -6,7 +6,7 @@
 #include <string.h>
 #include <string>
 
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 #include "tests/file_time_support.h"
 #include "tests/wine_quirks.h"
 

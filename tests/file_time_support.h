@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 
 inline CivilTime CivilTimeOf(unsigned year, unsigned month, unsigned day, unsigned hour,
                              unsigned minute, unsigned second, unsigned ms, unsigned weekday = 0) {

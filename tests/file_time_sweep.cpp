@@ -13,7 +13,7 @@
 
 #include <random>
 
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 
 namespace {
 

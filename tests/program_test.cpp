@@ -158,6 +158,33 @@ TEST_F(ProgramRun, TypingIntoABoxRewritesTheOthers) {
     });
 }
 
+// The Win32 time box through the program's file-time conversions (the platform's own): the
+// dates Wine would accept but Windows refuses stay refused, and counts of 2^63 or more show
+// all zeros.
+TEST_F(ProgramRun, Win32TimeBoxConvertsThroughThePlatform) {
+    RunProgram([] {
+        const struct {
+            int line;
+            FieldId typedInto;
+            const char *text;
+            FieldId shownIn;
+            const char *shown;
+        } rows[] = {
+            {__LINE__, kFieldWin32Time, "01.01.2020 00:00:00", kFieldHex, "0000056936C0D501"},
+            {__LINE__, kFieldWin32Time, "29.02.2024 12:34:56", kFieldHex, "00186EB30B6BDA01"},
+            {__LINE__, kFieldWin32Time, "29.02.2023 00:00:00", kFieldHex, "0000000000000000"},
+            {__LINE__, kFieldWin32Time, "29.02.1900 00:00:00", kFieldHex, "0000000000000000"},
+            {__LINE__, kFieldHex, "0000056936C0D501", kFieldWin32Time, "01.01.2020 00:00:00"},
+            {__LINE__, kFieldHex, "FFFFFFFFFFFFFF7F", kFieldWin32Time, "14.09.30828 02:48:05"},
+            {__LINE__, kFieldHex, "0000000000000080", kFieldWin32Time, "00.00.0000 00:00:00"},
+        };
+        for (const auto &r : rows) {
+            TypeInto(r.typedInto, r.text);
+            EXPECT_EQ(BoxText(r.shownIn), r.shown) << "line " << r.line;
+        }
+    });
+}
+
 TEST_F(ProgramRun, Uint8RefusesAFourthCharacterAndInt32TakesEleven) {
     RunProgram([] {
         TypeInto(kFieldUint8, "1234");

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/calendar.h"
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 
 #if defined(_WIN32)
 #include <windows.h>
