@@ -1,9 +1,8 @@
 // Field names: the keys, and the labels in any case with blanks optional.
 #include "cli/field_names.h"
 
-#include <ctype.h>
-
 #include "core/field_table.h"
+#include "core/scan_chars.h"
 
 const char *const kViewKeys[kFieldCountMax] = {
     "uint8", "uint16", "uint32", "uint64", "int8",       "int16",  "int32",
@@ -22,7 +21,7 @@ static bool NameMatches(const char *name, const char *known, bool skipBlanks) {
         if (*name == '\0' || *known == '\0') {
             return *name == *known;
         }
-        if (tolower((unsigned char)*name) != tolower((unsigned char)*known)) {
+        if (LowerAscii(*name) != LowerAscii(*known)) {
             return false;
         }
         ++name;

@@ -2,65 +2,55 @@
 // bytes 0 to 3 as seconds since 1970; both show the moment in UTC as "dd.mm.yyyy hh:mm:ss".
 #include "core/time_fields.h"
 
-#include "core/local_zone.h"
-
 #include <string.h>
 #include <time.h>
 
 #include "core/bounded_format.h"
 #include "core/calendar.h"
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
+#include "core/local_time.h"
 #include "core/make_utc_time.h"
 #include "core/time_scan.h"
-#include "win32/win32_api.h"
 
 static const char kTimeFormat[] = "%02d.%02d.%04d %02d:%02d:%02d";
 
 void FormatWin32Time(const RawValue *value, char *text, size_t capacity) {
-    uint64_t count = LoadView(value, 8);
-    FILETIME fileTime;
-    fileTime.dwLowDateTime = (DWORD)count;
-    fileTime.dwHighDateTime = (DWORD)(count >> 32);
-    SYSTEMTIME st;
-    memset(&st, 0, sizeof(st));
+    CivilTime t;
+    memset(&t, 0, sizeof(t));
     // A count of 2^63 or more leaves the record all zeros: '00.00.0000 00:00:00'.
-    FileTimeToSystemTime(&fileTime, &st);
-    FormatBounded(text, capacity, kTimeFormat, (int)st.wDay, (int)st.wMonth, (int)st.wYear,
-                  (int)st.wHour, (int)st.wMinute, (int)st.wSecond);
+    CivilFromFileTime(LoadView(value, 8), &t);
+    FormatBounded(text, capacity, kTimeFormat, (int)t.wDay, (int)t.wMonth, (int)t.wYear,
+                  (int)t.wHour, (int)t.wMinute, (int)t.wSecond);
 }
 
 // The record that a Win32 time text gives: each number read goes to its member (its low 16
 // bits), every other member stays 0. Returns one past the last character read.
-static const char *ReadSystemTime(const char *text, SYSTEMTIME *st) {
-    memset(st, 0, sizeof(*st));
+static const char *ReadCivilTime(const char *text, CivilTime *t) {
+    memset(t, 0, sizeof(*t));
     uint32_t numbers[kTimeScanNumbers];
     const char *end = text;
     int count = ScanTimeText(text, numbers, &end);
-    WORD *members[kTimeScanNumbers] = {&st->wDay,  &st->wMonth,  &st->wYear,
-                                       &st->wHour, &st->wMinute, &st->wSecond};
+    uint16_t *members[kTimeScanNumbers] = {&t->wDay,  &t->wMonth,  &t->wYear,
+                                           &t->wHour, &t->wMinute, &t->wSecond};
     for (int i = 0; i < count; ++i) {
-        *members[i] = (WORD)numbers[i];
+        *members[i] = (uint16_t)numbers[i];
     }
     return end;
 }
 
 RawValue ParseWin32Time(const char *text) {
-    SYSTEMTIME st;
-    ReadSystemTime(text, &st);
-    FILETIME fileTime = {0, 0};
-    // An invalid or missing member leaves the output untouched: the all-zero value. The record
-    // is checked here as well, because Wine's SystemTimeToFileTime accepts 29 February of every
-    // year and years after 30827, which Windows refuses.
-    if (IsValidSystemTime(&st)) {
-        SystemTimeToFileTime(&st, &fileTime);
-    }
-    return ViewValue(((uint64_t)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime, 8);
+    CivilTime t;
+    ReadCivilTime(text, &t);
+    // An invalid or missing member leaves the count at zero; the conversion checks the record.
+    uint64_t fileTime = 0;
+    FileTimeFromCivil(&t, &fileTime);
+    return ViewValue(fileTime, 8);
 }
 
 bool Win32TimeReadsEntirely(const char *text) {
-    SYSTEMTIME st;
-    const char *end = ReadSystemTime(text, &st);
-    return *end == '\0' && IsValidSystemTime(&st);
+    CivilTime t;
+    const char *end = ReadCivilTime(text, &t);
+    return *end == '\0' && IsValidCivilTime(&t);
 }
 
 bool CTimeReadsEntirely(const char *text) {

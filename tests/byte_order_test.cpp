@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/app_state.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
 #include "tests/test_support.h"
@@ -17,7 +16,6 @@ class BigEndianViews : public ::testing::Test {
     void TearDown() override {
         g_viewByteOrder.order = kLittleEndian;
         ResetMemoryBoxes();
-        ResetAppState();
     }
 };
 

@@ -2,7 +2,7 @@
 // of the toggle key passes on after three comparisons.
 #include "toggle/keyboard_hook.h"
 
-#include "core/app_state.h"
+#include "app/app_state.h"
 #include "toggle/hide_show.h"
 
 static void ToggleConverter() {
