@@ -16,6 +16,8 @@ struct Settings {
 struct AppState {
     Settings settings;
     bool windowShown;
+    // Set at the end of the window's set-up; until then the toggle key is passed on.
+    bool windowReady;
     HHOOK keyboardHook;
     FieldId activeField;
     bool refreshInProgress;

@@ -1,5 +1,6 @@
 // Every keyboard event of the desktop waits for this procedure, so everything but the release
-// of the toggle key passes on after three comparisons.
+// of the toggle key passes on after three comparisons. A release that comes while the program
+// starts, before there is a window to hide, is passed on too.
 #include "toggle/keyboard_hook.h"
 
 #include "core/app_state.h"
@@ -18,7 +19,8 @@ static void ToggleConverter() {
 LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode == HC_ACTION) {
         const KBDLLHOOKSTRUCT *event = (const KBDLLHOOKSTRUCT *)lParam;
-        if (event->vkCode == g_app.settings.hotkeyVk && (event->flags & LLKHF_UP)) {
+        if (event->vkCode == g_app.settings.hotkeyVk && (event->flags & LLKHF_UP) &&
+            g_app.windowReady) {
             ToggleConverter();
             return 1; // the release is consumed
         }

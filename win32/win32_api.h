@@ -18,5 +18,6 @@
 #include "win32/standin_time.h"
 #include "win32/standin_profile.h"
 #include "win32/standin_window.h"
+#include "win32/standin_files.h"
 
 #endif
