@@ -58,10 +58,10 @@ static void DropLocalPrefix(char *path) {
 }
 
 // The file that the save replaces: the settings file itself or, when that is a link, the
-// file it leads to, so that the link stays a link. 'exists' tells whether there is one yet.
-// False when there is one that cannot be both read and written (read-only, a directory, in
-// use): then nothing is written.
-static bool FindSettingsFile(char *path, bool *exists) {
+// file it leads to, so that the link stays a link. Its attributes, or INVALID_FILE_ATTRIBUTES
+// when there is no file yet. False when there is one that cannot be both read and written
+// (read-only, a directory, in use): then nothing is written.
+static bool FindSettingsFile(char *path, DWORD *attributes) {
     HANDLE file = CreateFileA(kSettingsPath, GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -70,10 +70,8 @@ static bool FindSettingsFile(char *path, bool *exists) {
         if (GetLastError() != ERROR_FILE_NOT_FOUND) {
             return false;
         }
-        *exists = false;
         length = GetFullPathNameA(kSettingsPath, kPathCapacity, path, nullptr);
     } else {
-        *exists = true;
         length = GetFinalPathNameByHandleA(file, path, kPathCapacity, FILE_NAME_NORMALIZED);
         CloseHandle(file);
     }
@@ -81,7 +79,10 @@ static bool FindSettingsFile(char *path, bool *exists) {
         return false;
     }
     DropLocalPrefix(path);
-    return true;
+    *attributes = file == INVALID_HANDLE_VALUE ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(path);
+    // Checked as well as refused by the open: Wine opens a read-only file for root.
+    return file == INVALID_HANDLE_VALUE ||
+           (*attributes != INVALID_FILE_ATTRIBUTES && !(*attributes & FILE_ATTRIBUTE_READONLY));
 }
 
 // Writes both keys into a copy of the file and puts the copy in the file's place in one step,
@@ -90,8 +91,8 @@ static bool FindSettingsFile(char *path, bool *exists) {
 static void ReplaceWithPosition(const char *xText, const char *yText) {
     char path[kPathCapacity];
     char copy[kPathCapacity + sizeof(kCopySuffix)];
-    bool exists = false;
-    if (!FindSettingsFile(path, &exists)) {
+    DWORD attributes = INVALID_FILE_ATTRIBUTES;
+    if (!FindSettingsFile(path, &attributes)) {
         return;
     }
     size_t length = strlen(path);
@@ -99,9 +100,10 @@ static void ReplaceWithPosition(const char *xText, const char *yText) {
     memcpy(copy + length, kCopySuffix, sizeof(kCopySuffix));
     DeleteFileA(copy); // left by a process that was ended during its save
 
-    DWORD attributes = exists ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
-    bool ok = !exists || (attributes != INVALID_FILE_ATTRIBUTES && CopyFileA(path, copy, FALSE) &&
-                          SetFileAttributesA(copy, FILE_ATTRIBUTE_NORMAL));
+    // The copy is plain while the profile functions rewrite it, then takes the file's attributes.
+    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    bool ok = !exists ||
+              (CopyFileA(path, copy, FALSE) && SetFileAttributesA(copy, FILE_ATTRIBUTE_NORMAL));
     ok = ok && WritePrivateProfileStringA(kSettingsSection, "xpos", xText, copy) &&
          WritePrivateProfileStringA(kSettingsSection, "ypos", yText, copy);
     if (ok && exists && (attributes & kKeptAttributes) != 0) {
