@@ -19,5 +19,6 @@
 #include "win32/standin_profile.h"
 #include "win32/standin_window.h"
 #include "win32/standin_files.h"
+#include "win32/standin_visibility.h"
 
 #endif
