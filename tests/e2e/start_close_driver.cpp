@@ -75,6 +75,14 @@ bool WaitForVisibility(HWND window, bool visible) {
     return WaitFor([&] { return (IsWindowVisible(window) != FALSE) == visible; }, kWindowWaitMs);
 }
 
+size_t FileSize(const std::string &path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        return 0;
+    }
+    return ((size_t)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
 bool Exists(const std::string &path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -144,7 +152,8 @@ void CheckCopiesClosingTogether(const std::string &exe, const std::string &folde
     }
     std::string what = std::to_string(copies) + " copies closed at once keep every line, " +
                        std::to_string(rounds) + " rounds";
-    Check(wholeRounds == rounds, what.c_str(), firstProblem);
+    Check(wholeRounds == rounds, what.c_str(),
+          std::to_string(rounds - wholeRounds) + " rounds lost lines; first, " + firstProblem);
 }
 
 // A settings file with a large section after [main], so that the save takes a while.
@@ -167,7 +176,7 @@ void CheckEndedDuringSave(const std::string &exe, const std::string &folder) {
     const Position at = {300, 200};
     const std::string newBytes = LargeSettings("xpos=300\r\nypos=200\r\n");
 
-    // How long an undisturbed close takes, from WM_CLOSE to the end of the process.
+    // How long an undisturbed save takes: from WM_CLOSE until the file has its new size.
     StoreFileBytes(ini, oldBytes);
     Program program;
     if (!StartProgram(exe, folder, &program) || !MoveTo(program, at)) {
@@ -176,10 +185,13 @@ void CheckEndedDuringSave(const std::string &exe, const std::string &folder) {
         return;
     }
     DWORD closing = GetTickCount();
-    DWORD exitCode = CloseProgram(&program);
-    DWORD closeMs = GetTickCount() - closing;
-    Check(exitCode == 0 && FileBytes(ini) == newBytes, "a large file takes the position on close");
-    printf("     an undisturbed close of the large file took %lu ms\n", (unsigned long)closeMs);
+    PostMessageA(program.window, WM_CLOSE, 0, 0);
+    bool saved = WaitFor([&] { return FileSize(ini) == newBytes.size(); }, kExitWaitMs);
+    DWORD saveMs = GetTickCount() - closing;
+    DWORD exitCode = ReapProgram(&program);
+    Check(saved && exitCode == 0 && FileBytes(ini) == newBytes,
+          "a large file takes the position on close");
+    printf("     an undisturbed save of the large file took about %lu ms\n", (unsigned long)saveMs);
 
     const int kMoments = 12;
     int old = 0, complete = 0, copiesLeft = 0;
@@ -192,7 +204,8 @@ void CheckEndedDuringSave(const std::string &exe, const std::string &folder) {
             continue;
         }
         PostMessageA(program.window, WM_CLOSE, 0, 0);
-        Sleep(closeMs * (DWORD)moment / kMoments); // the moment is what this check varies
+        // The moment is what this check varies: from at once to a little after the save's end.
+        Sleep(saveMs * 5 * (DWORD)moment / (4 * kMoments));
         TerminateProcess(program.process.hProcess, 1);
         ReapProgram(&program);
         std::string bytes = FileBytes(ini);
