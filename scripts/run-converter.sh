@@ -21,9 +21,9 @@ display_reachable() {
 }
 
 if display_reachable; then
-    echo "Starting converter.exe on $DISPLAY (settings in $folder/converter.ini)."
+    echo "Starting converter.exe in a Wine desktop window on $DISPLAY (settings in $folder/converter.ini)."
     cd "$folder"
-    WINE_DESKTOP=1 exec "$top/scripts/wine-run.sh" "$prefix" "$exe"
+    exec "$top/scripts/wine-desktop.sh" "$prefix" "$exe"
 fi
 
 echo "No display here: running converter.exe on a virtual display (Xvfb) instead."

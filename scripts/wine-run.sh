@@ -22,5 +22,14 @@ fi
         wineserver --wait
         touch "$WINEPREFIX/.ready"
     fi
+    # Dialogs ask for Tahoma, which Wine leaves to fontconfig: DejaVu Sans on Debian, wide enough
+    # to cut the label "Win32 time" short (so does Wine's own Tahoma from fonts-wine). Liberation
+    # Sans (Arial's metrics) fits every label; the end-to-end driver checks that it does.
+    if [ ! -f "$WINEPREFIX/.fonts" ]; then
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /t REG_SZ \
+            /d 'Liberation Sans' /f >/dev/null 2>&1
+        wineserver --wait
+        touch "$WINEPREFIX/.fonts"
+    fi
 ) 9>"$WINEPREFIX/.lock"
 exec wine "$@"

@@ -3,6 +3,8 @@
 //
 //   e2e_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER
 //   e2e_driver.exe --demo PATH-TO-converter.exe SCRATCH-FOLDER PICTURE.bmp
+//   e2e_driver.exe --first-start PATH-TO-converter.exe FOLDER
+//   e2e_driver.exe --visibility-log PATH-TO-converter.exe FOLDER LOG TRANSITIONS
 //
 // Prints one line per check and "N passed, N failed" last; exits 1 on any failure. Every wait
 // is bounded, so a window that never appears fails the run instead of hanging it. With --demo it
@@ -10,6 +12,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <string>
 
@@ -82,6 +85,52 @@ void CheckWindowLooks(HWND window) {
         std::string what = "box " + std::to_string(z.id) + " shows zero";
         Check(text == z.text, what.c_str(), "'" + text + "'");
     }
+}
+
+// Every label's text fits its label in the dialog's font, so none is cut short. A font handle
+// belongs to its process, so the driver makes the font that the template names (Tahoma, 8 points)
+// through the same font system, and first checks that the window's size in dialog units agrees
+// with that font's dialog base units: then the dialog was laid out in this font.
+void CheckLabelsWhole(HWND window) {
+    HDC dc = GetDC(nullptr);
+    LOGFONTA request;
+    memset(&request, 0, sizeof(request));
+    request.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    request.lfCharSet = DEFAULT_CHARSET;
+    strcpy(request.lfFaceName, "Tahoma");
+    HFONT font = CreateFontIndirectA(&request);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE letters = {0, 0};
+    GetTextExtentPoint32A(dc, alphabet, 52, &letters);
+    int baseX = (letters.cx / 26 + 1) / 2;
+    int baseY = metrics.tmHeight;
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(window, &client);
+    Check(client.right == MulDiv(130, baseX, 4) && client.bottom == MulDiv(216, baseY, 8),
+          "the dialog is laid out in the template's font",
+          "client " + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
+              ", base units " + std::to_string(baseX) + "x" + std::to_string(baseY));
+    const int labels[] = {4007, 4008, 4009, 4018, 4010, 4011, 4012,
+                          4027, 4014, 4017, 4020, 4022, 4024, 4025};
+    for (int id : labels) {
+        HWND label = GetDlgItem(window, id);
+        char text[64] = {0};
+        GetWindowTextA(label, text, sizeof(text));
+        RECT box = {0, 0, 0, 0};
+        GetClientRect(label, &box);
+        SIZE extent = {0, 0};
+        GetTextExtentPoint32A(dc, text, (int)strlen(text), &extent);
+        std::string what = std::string("label '") + text + "' shows whole";
+        Check(text[0] != '\0' && extent.cx > 0 && extent.cx <= box.right, what.c_str(),
+              "text " + std::to_string(extent.cx) + " px, label " + std::to_string(box.right) +
+                  " px");
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
 }
 
 void CheckTyping(HWND window) {
@@ -186,15 +235,85 @@ int RunDemo(const std::string &exe, const std::string &folder, const char *pictu
     return saved && exitCode == 0 ? 0 : 1;
 }
 
+// A first start where a user unpacked the program: no settings file yet. The window appears in
+// Tahoma with every label whole, takes a typed value, and closing it writes converter.ini.
+int RunFirstStart(const std::string &exe, const std::string &folder) {
+    Program program;
+    std::string ini = folder + "\\converter.ini";
+    Check(FileBytes(ini) == "<missing>", "no converter.ini before the first start");
+    if (!StartProgram(exe, folder, &program)) {
+        Check(false, "window appears", "no window titled 'Vantrel Converter'");
+        CloseProgram(&program);
+    } else {
+        CheckLabelsWhole(program.window);
+        FocusByTabs(program.window, 1); // uint16
+        TypeText("258");
+        Check(WaitForBox(program.window, 4013, "0201000000000000"), "'258' typed into uint16",
+              BoxText(program.window, 4013));
+        SetWindowPos(program.window, nullptr, 31, 42, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        DWORD exitCode = CloseProgram(&program);
+        Check(exitCode == 0, "exit code 0", std::to_string(exitCode));
+        std::string saved = FileBytes(ini);
+        Check(saved == "[main]\r\nxpos=31\r\nypos=42\r\n", "close writes converter.ini beside it",
+              saved);
+    }
+    return ReportTally();
+}
+
+// Starts the program and writes a line to LOG each time its window is shown or hidden, so that
+// a script outside Wine can press keys on the X display and wait for their effect. Closes the
+// program once the window has changed TRANSITIONS times, or after a minute.
+int RunVisibilityLog(const std::string &exe, const std::string &folder, const char *log,
+                     int transitions) {
+    Program program;
+    if (!StartProgram(exe, folder, &program)) {
+        fprintf(stderr, "the converter window did not appear\n");
+        CloseProgram(&program);
+        return 1;
+    }
+    FILE *file = fopen(log, "wb");
+    if (!file) {
+        CloseProgram(&program);
+        return 1;
+    }
+    bool shown = true;
+    fputs("shown\n", file);
+    fflush(file);
+    int seen = 0;
+    WaitFor(
+        [&] {
+            bool now = IsWindowVisible(program.window) != FALSE;
+            if (now != shown) {
+                shown = now;
+                fputs(shown ? "shown\n" : "hidden\n", file);
+                fflush(file);
+                ++seen;
+            }
+            return seen >= transitions;
+        },
+        60000);
+    fclose(file);
+    DWORD exitCode = CloseProgram(&program);
+    return seen >= transitions && exitCode == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc == 5 && strcmp(argv[1], "--demo") == 0) {
         return RunDemo(argv[2], argv[3], argv[4]);
     }
+    if (argc == 4 && strcmp(argv[1], "--first-start") == 0) {
+        return RunFirstStart(argv[2], argv[3]);
+    }
+    if (argc == 6 && strcmp(argv[1], "--visibility-log") == 0) {
+        return RunVisibilityLog(argv[2], argv[3], argv[4], atoi(argv[5]));
+    }
     if (argc != 3) {
         fprintf(stderr, "usage: e2e_driver PATH-TO-converter.exe SCRATCH-FOLDER\n"
-                        "       e2e_driver --demo PATH-TO-converter.exe SCRATCH-FOLDER OUT.bmp\n");
+                        "       e2e_driver --demo PATH-TO-converter.exe SCRATCH-FOLDER OUT.bmp\n"
+                        "       e2e_driver --first-start PATH-TO-converter.exe FOLDER\n"
+                        "       e2e_driver --visibility-log PATH-TO-converter.exe FOLDER LOG N\n");
         return 2;
     }
     std::string exe = argv[1];
@@ -214,6 +333,7 @@ int main(int argc, char **argv) {
     Check(rect.left == 123 && rect.top == 77, "window opens at the saved position",
           std::to_string(rect.left) + "," + std::to_string(rect.top));
     CheckWindowLooks(program.window);
+    CheckLabelsWhole(program.window);
     CheckTyping(program.window);
     CheckToggle(program.window, VK_CAPITAL, "Caps Lock hides and shows");
     // Hidden, the icon's left-button message brings it back.
