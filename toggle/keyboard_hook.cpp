@@ -6,12 +6,11 @@
 #include "core/app_state.h"
 #include "toggle/hide_show.h"
 
-// The window's own visibility is taken as its state first: when the dialog's loop first goes
-// idle, the dialog manager shows the window once more, undoing a hide that came just after the
-// set-up.
+// The window's own visibility says which way to toggle, and windowShown follows it: when the
+// dialog's loop first goes idle, the dialog manager shows the window once more, undoing a hide
+// that came just after the set-up.
 static void ToggleConverter() {
-    g_app.windowShown = IsWindowVisible(g_app.dialogWindow) != FALSE;
-    if (g_app.windowShown) {
+    if (IsWindowVisible(g_app.dialogWindow)) {
         g_app.windowShown = false;
         HideConverter();
     } else {
