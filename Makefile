@@ -72,14 +72,14 @@ run: native-deps windows-deps
 	@echo "converter-cli for Linux: build/release-linux/cli/converter-cli (try: build/release-linux/cli/converter-cli int8 -1)"
 	scripts/run-converter.sh build/mingw-x64/app/converter.exe build/mingw-x64/tests/e2e_driver.exe
 
-# The budgets as ratios: the edit cycle and the keyboard hook natively, start-up and size of
+# The budgets as ratios: the edit cycle natively; the keyboard hook, start-up and size of
 # converter.exe under Wine.
 bench: native-deps windows-deps
 	cmake --preset native-release
-	cmake --build --preset native-release -j $(JOBS) --target converter_bench hook_bench
+	cmake --build --preset native-release -j $(JOBS) --target converter_bench
 	cmake --preset mingw-x64 -DCONVERTER_BENCH=ON
 	cmake --build --preset mingw-x64 -j $(JOBS) \
-	    --target converter minimal_dialog bare_converter_dialog startup_timer
+	    --target converter minimal_dialog bare_converter_dialog startup_timer hook_bench
 	bench/run_benchmarks.sh build/native-release build/mingw-x64
 
 fuzz-deps:

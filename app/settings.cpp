@@ -3,10 +3,10 @@
 
 #include <string.h>
 
+#include "app/app_state.h"
 #include "app/key_scan.h"
-#include "core/app_state.h"
+#include "app/windows_api.h"
 #include "core/bounded_format.h"
-#include "win32/win32_api.h"
 
 // With a directory part the profile functions use the current working directory; a bare file
 // name would send them to the Windows directory.

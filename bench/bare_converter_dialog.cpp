@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include "core/control_ids.h"
+
 static INT_PTR CALLBACK BareDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
@@ -19,6 +21,6 @@ static INT_PTR CALLBACK BareDialogProc(HWND dialog, UINT message, WPARAM, LPARAM
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitCommonControls();
-    DialogBoxParamA(instance, MAKEINTRESOURCEA(1001), nullptr, BareDialogProc, 0);
+    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_CONVERTER), nullptr, BareDialogProc, 0);
     return 0;
 }

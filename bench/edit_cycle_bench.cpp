@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ratio_reporter.h"
-#include "core/app_state.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
 

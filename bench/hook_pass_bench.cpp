@@ -1,13 +1,10 @@
-// The keyboard hook's cost for an event it passes on: KeyboardHookProc against a bare call of
-// CallNextHookEx, both through the stand-in window system. No hook is installed there, so the
-// next hook is the end of the chain at once and the difference is the hook's own work.
-#include <benchmark/benchmark.h>
+// The keyboard hook's cost for an event it passes on, under Wine: KeyboardHookProc against a
+// bare call of CallNextHookEx with the same events. Outside a hook call the next hook is the end
+// of the chain at once, so the difference is the hook's own work. Best of several rounds each.
+#include <stdio.h>
 
-#include "bench/ratio_reporter.h"
-#include "core/app_state.h"
+#include "app/app_state.h"
 #include "toggle/keyboard_hook.h"
-#include "win32/standin_control.h"
-#include "win32/win32_api.h"
 
 namespace {
 
@@ -20,40 +17,48 @@ const KBDLLHOOKSTRUCT kPassedEvents[4] = {
     {0x14, 0x3A, 0, 0, 0},
 };
 const WPARAM kEventMessages[4] = {WM_KEYDOWN, WM_KEYUP, WM_KEYDOWN, WM_KEYDOWN};
+const int kCallsPerRound = 200000;
+const int kRounds = 15;
+const double kLimit = 1.2;
 
-void StartWithoutHooks() {
-    StandInReset();
-    ResetAppState();
+LRESULT PassThroughHook(unsigned e) {
+    return KeyboardHookProc(HC_ACTION, kEventMessages[e], (LPARAM)&kPassedEvents[e]);
 }
 
-void BM_HookPassThrough(benchmark::State &state) {
-    StartWithoutHooks();
-    unsigned i = 0;
-    for (auto _ : state) {
-        unsigned e = i++ & 3;
-        LRESULT result = KeyboardHookProc(HC_ACTION, kEventMessages[e], (LPARAM)&kPassedEvents[e]);
-        benchmark::DoNotOptimize(result);
+LRESULT NextHookDirect(unsigned e) {
+    return CallNextHookEx(g_app.keyboardHook, HC_ACTION, kEventMessages[e],
+                          (LPARAM)&kPassedEvents[e]);
+}
+
+// The fastest round, in nanoseconds per call.
+double BestNanoseconds(LRESULT (*call)(unsigned)) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    double best = 1e30;
+    volatile LRESULT sink = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < kCallsPerRound; ++i) {
+            sink = sink + call((unsigned)i & 3);
+        }
+        QueryPerformanceCounter(&end);
+        double ns = (double)(end.QuadPart - start.QuadPart) * 1e9 / (double)frequency.QuadPart /
+                    kCallsPerRound;
+        best = ns < best ? ns : best;
     }
+    return best;
 }
-
-void BM_NextHookDirect(benchmark::State &state) {
-    StartWithoutHooks();
-    unsigned i = 0;
-    for (auto _ : state) {
-        unsigned e = i++ & 3;
-        LRESULT result = CallNextHookEx(g_app.keyboardHook, HC_ACTION, kEventMessages[e],
-                                        (LPARAM)&kPassedEvents[e]);
-        benchmark::DoNotOptimize(result);
-    }
-}
-
-BENCHMARK(BM_HookPassThrough);
-BENCHMARK(BM_NextHookDirect);
 
 } // namespace
 
-int main(int argc, char **argv) {
-    const ratio_bench::RatioLine line = {"BM_HookPassThrough", "BM_NextHookDirect",
-                                         "hook pass-through / bare next hook", 1.2};
-    return ratio_bench::RunAndPrintRatios(argc, argv, &line, 1);
+int main() {
+    ResetAppState();
+    double hook = BestNanoseconds(PassThroughHook);
+    double bare = BestNanoseconds(NextHookDirect);
+    double ratio = hook / bare;
+    printf("hook pass-through / bare next hook: %.2f (best %.2f ns / %.2f ns; target at most "
+           "%.2f)\n",
+           ratio, hook, bare, kLimit);
+    return ratio <= kLimit ? 0 : 1;
 }

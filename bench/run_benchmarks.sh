@@ -10,7 +10,8 @@ trap 'rm -f "$log"' EXIT
 
 status=0
 "$native/bench/converter_bench" 2>&1 | tee -a "$log" || status=1
-"$native/bench/hook_bench" 2>&1 | tee -a "$log" || status=1
+"$here/../scripts/wine-run.sh" "$windows/wine-prefix" "$windows/bench/hook_bench.exe" 2>&1 |
+    tee -a "$log" || status=1
 "$here/startup_bench.sh" "$windows" "${STARTUP_RUNS:-15}" 2>&1 | tee -a "$log" || status=1
 
 echo

@@ -8,10 +8,10 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/app_state.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
 #include "core/refresh_cycle.h"
+#include "core/scan_chars.h"
 
 static const int kLabelColumn = 12;
 static const int kExitUsage = 2;
@@ -39,7 +39,7 @@ static bool NameMatchesLabel(const char *name, const char *label) {
         if (*name == '\0' || *label == '\0') {
             return *name == *label;
         }
-        if (tolower((unsigned char)*name) != tolower((unsigned char)*label)) {
+        if (LowerAscii(*name) != LowerAscii(*label)) {
             return false;
         }
         ++name;

@@ -1,6 +1,7 @@
 # The same sources give the same bytes: no build paths in objects, no link time in PE headers.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-                    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+# Part of converter_options (cmake/ConverterOptions.cmake), which every target of ours links.
+target_compile_options(converter_options INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 if(WIN32)
-    add_link_options(-Wl,--no-insert-timestamp)
+    target_link_options(converter_options INTERFACE -Wl,--no-insert-timestamp)
 endif()

@@ -3,6 +3,8 @@
 
 #include <stdint.h>
 
+#include "core/integer_math.h"
+
 enum { kSecondsPerDay = 86400 };
 
 struct CivilDate {
@@ -32,14 +34,3 @@ CivilDate CivilFromDays(int64_t days);
 
 // 0 Sunday to 6 Saturday.
 int WeekdayFromDays(int64_t days);
-
-// Division and remainder rounding towards minus infinity, for counts before 1970.
-inline int64_t FloorDivide(int64_t number, int64_t divisor) {
-    int64_t quotient = number / divisor;
-    return (number % divisor < 0) ? quotient - 1 : quotient;
-}
-
-inline int64_t FloorModulo(int64_t number, int64_t divisor) {
-    int64_t remainder = number % divisor;
-    return remainder < 0 ? remainder + divisor : remainder;
-}

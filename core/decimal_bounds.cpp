@@ -4,6 +4,8 @@
 // exact value always lies between them.
 #include "core/decimal_bounds.h"
 
+#include "core/integer_math.h"
+
 namespace {
 
 enum { kChunk = 27, kPositiveCount = 11, kNegativeCount = 13 };
@@ -26,14 +28,9 @@ const uint64_t kNegativeMantissas[kNegativeCount] = {
 const int16_t kNegativeExponents[kNegativeCount] = {-126, -189, -252, -314, -377, -440, -502,
                                                     -565, -628, -690, -753, -816, -878};
 
-// 5^0 to 5^13; 5^r for r up to 26 is the product of two of them.
-const uint32_t kSmallPowersOfFive[14] = {
-    1u,     5u,      25u,      125u,     625u,      3125u,      15625u,
-    78125u, 390625u, 1953125u, 9765625u, 48828125u, 244140625u, 1220703125u,
-};
-
+// 5^r for r up to 26: the product of two small powers.
 uint64_t FiveToThe(int r) {
-    int first = r < 13 ? r : 13;
+    int first = r < kLargestSmallPowerOfFive ? r : kLargestSmallPowerOfFive;
     return (uint64_t)kSmallPowersOfFive[first] * kSmallPowersOfFive[r - first];
 }
 
@@ -57,19 +54,6 @@ Product Multiply64(uint64_t a, uint64_t b) {
     p.high = aHigh * bHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
 #endif
     return p;
-}
-
-int LeadingZeros(uint64_t number) {
-#if defined(__GNUC__)
-    if (number != 0) {
-        return __builtin_clzll(number);
-    }
-#endif
-    int count = 0;
-    for (uint64_t bit = (uint64_t)1 << 63; bit != 0 && (number & bit) == 0; bit >>= 1) {
-        ++count;
-    }
-    return count;
 }
 
 // The top 64 bits of p shifted left by 'shift' (0 to 63).

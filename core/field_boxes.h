@@ -1,5 +1,13 @@
-// The core's three operations on the field boxes. Each front supplies them once: the dialog
-// with its edit boxes, the command-line tool and the tests with text slots in memory.
+// What the core needs of its boxes: three operations, declared here once and defined once by
+// each program. The window program defines them over its edit controls (ui/window_boxes.cpp),
+// converter-cli, the tests and the benchmarks over text slots in memory (core/memory_boxes.cpp);
+// the core calls them and never names either.
+//
+// The seam is made at link time, not as a table of function pointers: every program has exactly
+// one set of boxes for its whole life, so there is nothing to choose while it runs; a table would
+// have to be filled before the first edit (one more thing a program can forget) and every call
+// would go through it. A program that links no boxes, or two sets, fails to link. The refresh
+// cycle's record (core/refresh_state.h) is found the same way.
 #pragma once
 
 #include "core/field_id.h"

@@ -30,8 +30,8 @@ static_assert(sizeof(kFieldTable) / sizeof(kFieldTable[0]) == kFieldCountMax,
               "AppState keeps one edit box per row");
 
 const signed char kRowOfFieldId[kRowOfFieldIdCount] = {
-    0,  1, 2, 4,  5,  6,  -1, -1, -1, -1, -1, -1, 8, // 4001 to 4013
-    -1, 9, 3, -1, -1, 10, -1, 11, -1, 12, -1, -1, 7, // 4014 to 4026
+    0,  1, 2, 4,  5,  6,  -1, -1, -1, -1, -1, -1, 8, // uint8 to HEX
+    -1, 9, 3, -1, -1, 10, -1, 11, -1, 12, -1, -1, 7, // HEX label to int64
 };
 
 const FieldSpec *FindField(FieldId id) {

@@ -27,14 +27,14 @@ extern const int kFieldCount;
 // The row of 'id', or null for an id that is no field.
 const FieldSpec *FindField(FieldId id);
 
-// The row of each id from 4001 (uint8) to 4026 (int64), -1 for the ids in between that name no
+// The row of each id from uint8's to int64's, -1 for the ids in between that name no
 // field. Every handling looks rows up several times, so this is one step, not a search.
 enum { kRowOfFieldIdCount = 26 };
 extern const signed char kRowOfFieldId[kRowOfFieldIdCount];
 
 // The row's position in the table, or -1.
 inline int FieldIndex(FieldId id) {
-    FieldId offset = id - kFieldUint8; // ids below 4001 wrap round to large offsets
+    FieldId offset = id - kFieldUint8; // ids below uint8's wrap round to large offsets
     return offset < (FieldId)kRowOfFieldIdCount ? kRowOfFieldId[offset] : -1;
 }
 

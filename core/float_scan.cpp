@@ -3,10 +3,6 @@
 
 #include "core/scan_chars.h"
 
-static char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c;
-}
-
 // True when 'p' starts with 'word' (lower case) in any mix of cases.
 static bool StartsWithWord(const char *p, const char *word) {
     for (; *word != '\0'; ++p, ++word) {

@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+#include "core/bounded_format.h"
+#include "core/integer_math.h"
 #include "core/wide_integer.h"
 
 // Longest text built here: a sign, 39 integer digits, a point and six decimals.
@@ -14,16 +16,6 @@ enum { kScratchCapacity = 64 };
 
 static const uint64_t kSevenDigitLimit = 10000000u; // 10^7
 static const uint64_t kSixDigitUnit = 1000000u;     // 10^6
-
-static void CopyIfItFits(const char *scratch, size_t length, char *text, size_t capacity) {
-    if (capacity == 0) {
-        return;
-    }
-    memset(text, 0, capacity);
-    if (length + 1 <= capacity) {
-        memcpy(text, scratch, length);
-    }
-}
 
 // 'inf', '-inf' or 'nan'; a NaN never shows its sign.
 static size_t PutSpecial(bool negative, bool isNan, char *scratch) {
@@ -63,23 +55,7 @@ void FormatBinary32Fixed(uint32_t bits, char *text, size_t capacity) {
         memcpy(scratch + length, digits + count - 6, 6);
         length += 6;
     }
-    CopyIfItFits(scratch, length, text, capacity);
-}
-
-static int FloorDivide(int numerator, int denominator) {
-    int quotient = numerator / denominator;
-    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0)) {
-        --quotient;
-    }
-    return quotient;
-}
-
-static int BitLength(uint64_t number) {
-    int length = 0;
-    for (; number != 0; number >>= 1) {
-        ++length;
-    }
-    return length;
+    CopyBounded(text, capacity, scratch, length);
 }
 
 // floor(2 * m * 2^e * 10^(6 - k)), or UINT64_MAX should it not fit; *belowHalf tells whether
@@ -116,7 +92,7 @@ static uint64_t SevenDigits(uint64_t mantissa, int exponent, int *k) {
     // floor(topBit * log10(2)), exact for every binary64 exponent, is floor(log10(value)) or
     // one less, so one exact scaling suffices and at most one more decimal digit is dropped.
     int topBit = BitLength(mantissa) + exponent - 1;
-    *k = FloorDivide(topBit * 78913, 1 << 18);
+    *k = (int)FloorDivide(topBit * 78913, 1 << 18);
     bool belowHalf = false;
     uint64_t doubled = TwiceScaled(mantissa, exponent, *k, &belowHalf);
     while (doubled / 2 >= kSevenDigitLimit) {
@@ -155,7 +131,7 @@ void FormatBinary64Exponent(uint64_t bits, char *text, size_t capacity) {
     uint64_t fraction = bits & 0xFFFFFFFFFFFFFull;
     if (exponentField == 0x7FFu) {
         length = PutSpecial(negative, fraction != 0, scratch);
-        CopyIfItFits(scratch, length, text, capacity);
+        CopyBounded(text, capacity, scratch, length);
         return;
     }
     uint64_t mantissa = exponentField != 0 ? (fraction | (1ull << 52)) : fraction;
@@ -177,5 +153,5 @@ void FormatBinary64Exponent(uint64_t bits, char *text, size_t capacity) {
     }
     length += 6;
     length += PutExponent(k, scratch + length);
-    CopyIfItFits(scratch, length, text, capacity);
+    CopyBounded(text, capacity, scratch, length);
 }

@@ -10,9 +10,6 @@ struct ZoneState {
     bool daylightSaving;
 };
 
-// localtime of 'moment' copied into 'out'; false when the C library cannot convert it.
-bool LocalTimeOf(time_t moment, struct tm *out);
-
 // The zone at moment 't' (seconds since 1970-01-01 00:00:00 UTC). False when the C library
 // cannot convert the moment.
 bool ExactLocalZoneAt(int64_t t, ZoneState *zone);

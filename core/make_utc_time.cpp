@@ -4,6 +4,7 @@
 #include "core/make_utc_time.h"
 
 #include "core/calendar.h"
+#include "core/local_time.h"
 #include "core/local_zone.h"
 
 static const int64_t kMomentAsWritten1900 = -2208988800; // 1900-01-01 00:00:00

@@ -3,12 +3,14 @@
 
 #include <string.h>
 
-#include "core/app_state.h"
+#include "core/bounded_format.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 #include "core/refresh_cycle.h"
 
 MemoryBoxes g_memoryBoxes;
+
+RefreshState *const g_refresh = &g_memoryBoxes.refresh;
 
 void ResetMemoryBoxes() {
     memset(&g_memoryBoxes, 0, sizeof(g_memoryBoxes));
@@ -30,19 +32,14 @@ const char *BoxText(FieldId id) {
     return slot ? slot : "";
 }
 
-// Copies the text, cut to 'limit' characters, in one pass and returns its length: box texts are
-// short, and every write stores one.
-static int StoreCut(char *slot, const char *text, int limit) {
-    int length = 0;
-    for (; length < limit && text[length] != '\0'; ++length) {
-        slot[length] = text[length];
-    }
-    slot[length] = '\0';
-    return length;
-}
-
 static void StoreInSlot(int index, const char *text, int limit) {
-    g_memoryBoxes.length[index] = StoreCut(g_memoryBoxes.text[index], text, limit);
+    // Box texts are short, and every write stores one: the length is found once, here.
+    int length = 0;
+    while (length < limit && text[length] != '\0') {
+        ++length;
+    }
+    g_memoryBoxes.length[index] =
+        (int)CopyCut(g_memoryBoxes.text[index], (size_t)limit + 1, text, (size_t)length);
 }
 
 static void ReportChange(FieldId id) {
@@ -56,14 +53,12 @@ void ReadText(FieldId id, char *buffer, int capacity) {
         return;
     }
     int index = FieldIndex(id);
-    int length = index < 0 ? 0 : g_memoryBoxes.length[index];
-    if (length > capacity - 1) {
-        length = capacity - 1;
+    if (index < 0) {
+        buffer[0] = '\0';
+        return;
     }
-    if (length > 0) {
-        memcpy(buffer, g_memoryBoxes.text[index], (size_t)length);
-    }
-    buffer[length] = '\0';
+    CopyCut(buffer, (size_t)capacity, g_memoryBoxes.text[index],
+            (size_t)g_memoryBoxes.length[index]);
 }
 
 void WriteText(FieldId id, const char *text) {
@@ -99,9 +94,7 @@ void PasteIntoBox(FieldId id, const char *text) {
 }
 
 void StartBoxesFromZero() {
-    ResetAppState();
     ResetMemoryBoxes();
-    g_app.activeField = kFieldUint8;
-    WriteText(kFieldUint8, "0");
+    StartFieldsFromZero();
     OnFieldChanged(kFieldUint8);
 }

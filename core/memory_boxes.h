@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/field_id.h"
+#include "core/refresh_state.h"
 
 enum { kMemoryBoxCapacity = 512, kWriteLogCapacity = 64 };
 
@@ -13,11 +14,12 @@ struct MemoryBoxes {
     int writeCount;                      // WriteText calls since the last reset
     FieldId writeLog[kWriteLogCapacity]; // the first kWriteLogCapacity writes, in order
     int handlingCount;                   // OnFieldChanged calls made by the boxes
+    RefreshState refresh;                // the refresh cycle's record in these programs
 };
 
 extern MemoryBoxes g_memoryBoxes;
 
-// Empties every slot, clears the focus and the counters.
+// Empties every slot, clears the focus, the counters and the refresh record.
 void ResetMemoryBoxes();
 
 // The slot's current text; an empty text for an id that is no field.
@@ -27,8 +29,8 @@ const char *BoxText(FieldId id);
 // (and to the slot), then reports the change as the box would.
 void PasteIntoBox(FieldId id, const char *text);
 
-// The window's set-up on these boxes: uint8 becomes the active field, its box gets "0" (which
-// fills every other box from the value zero), and the same change is handled once more.
+// The window's start on these boxes: everything reset, then the start of the refresh cycle and
+// the same change handled once more, as the window reports it.
 void StartBoxesFromZero();
 
 // Clears the write counters, keeping the texts and the focus.

@@ -4,9 +4,9 @@
 
 #include <string.h>
 
-#include "core/app_state.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
+#include "core/refresh_state.h"
 
 void OnFieldChanged(FieldId id) {
     // A local buffer per handling: a nested handling can never see an outer one's text. Filled
@@ -15,24 +15,29 @@ void OnFieldChanged(FieldId id) {
     ReadText(id, text, kTextReadCapacity);
     RawValue value = ParseField(id, text);
     if (HasFocus(id)) {
-        g_app.activeField = id;
+        g_refresh->activeField = id;
     }
     RefreshFields(&value);
 }
 
 void RefreshFields(const RawValue *value) {
-    if (g_app.refreshInProgress) {
+    if (g_refresh->refreshInProgress) {
         return;
     }
-    g_app.refreshInProgress = true;
+    g_refresh->refreshInProgress = true;
     for (int i = 0; i < kFieldCount; ++i) {
         const FieldSpec *row = &kFieldTable[i];
-        if (row->id == g_app.activeField) {
+        if (row->id == g_refresh->activeField) {
             continue;
         }
         char text[kMaxDisplayCapacity];
         FormatField(row, value, text);
         WriteText(row->id, text);
     }
-    g_app.refreshInProgress = false;
+    g_refresh->refreshInProgress = false;
+}
+
+void StartFieldsFromZero() {
+    g_refresh->activeField = kFieldUint8;
+    WriteText(kFieldUint8, "0");
 }

@@ -9,3 +9,7 @@ void OnFieldChanged(FieldId id);
 
 // Writes every field but the active one from 'value', unless a refresh is already running.
 void RefreshFields(const RawValue *value);
+
+// The first steps of every start: uint8 becomes the active field and its box gets "0", which
+// fills every other box from the value zero. The window then reports the same change once more.
+void StartFieldsFromZero();

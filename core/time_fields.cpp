@@ -2,53 +2,42 @@
 // bytes 0 to 3 as seconds since 1970; both show the moment in UTC as "dd.mm.yyyy hh:mm:ss".
 #include "core/time_fields.h"
 
-#include "core/local_zone.h"
-
 #include <string.h>
 #include <time.h>
 
 #include "core/bounded_format.h"
 #include "core/calendar.h"
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
+#include "core/local_time.h"
 #include "core/make_utc_time.h"
 #include "core/time_scan.h"
-#include "win32/win32_api.h"
 
 static const char kTimeFormat[] = "%02d.%02d.%04d %02d:%02d:%02d";
 
 void FormatWin32Time(const RawValue *value, char *text, size_t capacity) {
-    uint64_t count = LoadLittleEndian(value, 8);
-    FILETIME fileTime;
-    fileTime.dwLowDateTime = (DWORD)count;
-    fileTime.dwHighDateTime = (DWORD)(count >> 32);
-    SYSTEMTIME st;
-    memset(&st, 0, sizeof(st));
+    CivilTime t;
+    memset(&t, 0, sizeof(t));
     // A count of 2^63 or more leaves the record all zeros: '00.00.0000 00:00:00'.
-    FileTimeToSystemTime(&fileTime, &st);
-    FormatBounded(text, capacity, kTimeFormat, (int)st.wDay, (int)st.wMonth, (int)st.wYear,
-                  (int)st.wHour, (int)st.wMinute, (int)st.wSecond);
+    CivilFromFileTime(LoadLittleEndian(value, 8), &t);
+    FormatBounded(text, capacity, kTimeFormat, (int)t.wDay, (int)t.wMonth, (int)t.wYear,
+                  (int)t.wHour, (int)t.wMinute, (int)t.wSecond);
 }
 
 RawValue ParseWin32Time(const char *text) {
-    SYSTEMTIME st;
-    memset(&st, 0, sizeof(st));
+    CivilTime t;
+    memset(&t, 0, sizeof(t));
     uint32_t numbers[kTimeScanNumbers];
     int count = ScanTimeText(text, numbers);
-    WORD *members[kTimeScanNumbers] = {&st.wDay,  &st.wMonth,  &st.wYear,
-                                       &st.wHour, &st.wMinute, &st.wSecond};
+    uint16_t *members[kTimeScanNumbers] = {&t.wDay,  &t.wMonth,  &t.wYear,
+                                           &t.wHour, &t.wMinute, &t.wSecond};
     for (int i = 0; i < count; ++i) {
-        *members[i] = (WORD)numbers[i];
+        *members[i] = (uint16_t)numbers[i];
     }
-    FILETIME fileTime = {0, 0};
-    // An invalid or missing member leaves the output untouched: the all-zero value. The record
-    // is checked here as well, because Wine's SystemTimeToFileTime accepts 29 February of every
-    // year and years after 30827, which Windows refuses.
-    if (IsValidSystemTime(&st)) {
-        SystemTimeToFileTime(&st, &fileTime);
-    }
+    // An invalid or missing member leaves the count at zero; the conversion checks the record.
+    uint64_t fileTime = 0;
+    FileTimeFromCivil(&t, &fileTime);
     RawValue value = ZeroRawValue();
-    StoreLittleEndian(&value, ((uint64_t)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime,
-                      8);
+    StoreLittleEndian(&value, fileTime, 8);
     return value;
 }
 

@@ -1,6 +1,8 @@
 // The fixed-size unsigned integer: schoolbook operations on 32-bit limbs with 64-bit carries.
 #include "core/wide_integer.h"
 
+#include "core/integer_math.h"
+
 #include <string.h>
 
 static const uint32_t kTenToTheNinth = 1000000000u;
@@ -64,22 +66,12 @@ void WideAddSmall(WideUint *w, uint32_t addend) {
     AppendCarry(w, (uint32_t)carry);
 }
 
-static const uint32_t kFiveToTheThirteenth = 1220703125u; // the largest power of five in 32 bits
-
-static uint32_t SmallPowerOfFive(int exponent) {
-    uint32_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 5;
-    }
-    return power;
-}
-
 void WideMultiplyPowerOfFive(WideUint *w, int exponent) {
-    for (; exponent >= 13; exponent -= 13) {
-        WideMultiplySmall(w, kFiveToTheThirteenth);
+    for (; exponent >= kLargestSmallPowerOfFive; exponent -= kLargestSmallPowerOfFive) {
+        WideMultiplySmall(w, kSmallPowersOfFive[kLargestSmallPowerOfFive]);
     }
     if (exponent > 0) {
-        WideMultiplySmall(w, SmallPowerOfFive(exponent));
+        WideMultiplySmall(w, kSmallPowersOfFive[exponent]);
     }
 }
 
@@ -122,11 +114,11 @@ bool WideDivideSmall(WideUint *w, uint32_t divisor) {
 
 bool WideDividePowerOfFive(WideUint *w, int exponent) {
     bool dropped = false;
-    for (; exponent >= 13; exponent -= 13) {
-        dropped |= WideDivideSmall(w, kFiveToTheThirteenth);
+    for (; exponent >= kLargestSmallPowerOfFive; exponent -= kLargestSmallPowerOfFive) {
+        dropped |= WideDivideSmall(w, kSmallPowersOfFive[kLargestSmallPowerOfFive]);
     }
     if (exponent > 0) {
-        dropped |= WideDivideSmall(w, SmallPowerOfFive(exponent));
+        dropped |= WideDivideSmall(w, kSmallPowersOfFive[exponent]);
     }
     return dropped;
 }

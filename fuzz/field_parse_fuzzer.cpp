@@ -8,7 +8,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "core/app_state.h"
+#include "core/refresh_state.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
@@ -86,8 +86,8 @@ void CheckWrites(FieldId changed) {
             ++logged;
         }
     }
-    FUZZ_CHECK(g_app.activeField == changed && !g_app.refreshInProgress, "active %u",
-               g_app.activeField);
+    FUZZ_CHECK(g_refresh->activeField == changed && !g_refresh->refreshInProgress, "active %u",
+               g_refresh->activeField);
 }
 
 void CheckOtherBoxes(FieldId changed, const RawValue *value) {

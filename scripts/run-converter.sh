@@ -27,16 +27,10 @@ if display_reachable; then
 fi
 
 echo "No display here: running converter.exe on a virtual display (Xvfb) instead."
-windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+. "$top/scripts/wine-on-xvfb.sh"
 picture=$folder/converter-window.bmp
-export top prefix driver
-export exe_w=$(windows_path "$exe") folder_w=$(windows_path "$folder")
-export picture_w=$(windows_path "$picture")
-timeout 300 "$top/scripts/with-xvfb.sh" bash -c '
-    WINE_DESKTOP=1 "$top/scripts/wine-run.sh" "$prefix" "$driver" --demo "$exe_w" "$folder_w" "$picture_w"
-    status=$?
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null
-    exit $status'
+"$top/scripts/wine-on-xvfb.sh" 300 "$prefix" "$driver" --demo "$(windows_path "$exe")" \
+    "$(windows_path "$folder")" "$(windows_path "$picture")"
 if command -v convert >/dev/null 2>&1 && convert "$picture" "${picture%.bmp}.png" 2>/dev/null; then
     picture=${picture%.bmp}.png
 fi

@@ -2,7 +2,11 @@
 # Runs a Windows program under Wine in a private, quiet prefix, made on first use and reused.
 # Usage: wine-run.sh PREFIX-DIRECTORY PROGRAM [ARGUMENT...]
 # Console programs run without a display. With WINE_DESKTOP=1 the program keeps DISPLAY and
-# may open windows; give such runs a prefix of their own, apart from the console ones.
+# may open windows; give such runs a prefix of their own, apart from the console ones. With
+# WINE_VIRTUAL_DESKTOP=WIDTHxHEIGHT as well, the prefix shows every window inside one Wine
+# desktop window of that size: no window manager is asked anything, so showing, hiding and
+# destroying a window take no waits, and the desktop keeps the keyboard focus. Such a prefix
+# keeps that setting.
 set -eu
 mkdir -p "$1"
 WINEPREFIX=$(cd "$1" && pwd)
@@ -30,6 +34,14 @@ fi
             /d 'Liberation Sans' /f >/dev/null 2>&1
         wineserver --wait
         touch "$WINEPREFIX/.fonts"
+    fi
+    if [ -n "${WINE_VIRTUAL_DESKTOP:-}" ] &&
+        [ "$(cat "$WINEPREFIX/.virtual-desktop" 2>/dev/null)" != "$WINE_VIRTUAL_DESKTOP" ]; then
+        wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tests /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tests \
+            /d "$WINE_VIRTUAL_DESKTOP" /f >/dev/null 2>&1
+        wineserver --wait
+        echo "$WINE_VIRTUAL_DESKTOP" >"$WINEPREFIX/.virtual-desktop"
     fi
 ) 9>"$WINEPREFIX/.lock"
 exec wine "$@"

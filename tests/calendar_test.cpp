@@ -5,10 +5,9 @@
 #include <string.h>
 
 #include "core/calendar.h"
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 #include "tests/file_time_support.h"
 #include "tests/wine_quirks.h"
-#include "win32/win32_api.h"
 
 namespace {
 
@@ -61,23 +60,17 @@ TEST(Calendar, LeapYearsAndDaysBeyondTheMonth) {
 
 struct Conversions {
     const char *name;
-    BOOL (*toSystemTime)(const FILETIME *, SYSTEMTIME *);
-    BOOL (*toFileTime)(const SYSTEMTIME *, FILETIME *);
+    bool (*toCivil)(uint64_t, CivilTime *);
+    bool (*toFileTime)(const CivilTime *, uint64_t *);
     bool isPlatform;
 };
 
-BOOL PlatformToSystemTime(const FILETIME *ft, SYSTEMTIME *st) {
-    return FileTimeToSystemTime(ft, st);
-}
-BOOL PlatformToFileTime(const SYSTEMTIME *st, FILETIME *ft) {
-    return SystemTimeToFileTime(st, ft);
-}
-
-// The core's own layer, and the functions the program calls by their Win32 names (natively the
-// stand-in over the same layer; in a Windows build the platform's).
+// The core's own conversions and, in the Windows build, the platform's, which they stand for.
 const Conversions kConversions[] = {
-    {"core calendar", CalendarFileTimeToSystemTime, CalendarSystemTimeToFileTime, false},
-    {"Win32 names", PlatformToSystemTime, PlatformToFileTime, true},
+    {"core calendar", CivilFromFileTime, FileTimeFromCivil, false},
+#if defined(_WIN32)
+    {"platform", PlatformCivilFromFileTime, PlatformFileTimeFromCivil, true},
+#endif
 };
 
 struct ToSystemTimeRow {
@@ -106,14 +99,13 @@ const ToSystemTimeRow kToSystemTimeRows[] = {
 TEST(FileTimeConversion, FileTimeToSystemTimeLimits) {
     for (const Conversions &use : kConversions) {
         for (const ToSystemTimeRow &row : kToSystemTimeRows) {
-            FILETIME ft = FileTimeOf(row.count);
-            SYSTEMTIME st;
+            CivilTime st;
             memset(&st, 0xA5, sizeof(st));
-            BOOL converted = use.toSystemTime(&ft, &st);
+            bool converted = use.toCivil(row.count, &st);
             const char *where = use.name;
-            ASSERT_EQ(converted != FALSE, row.converts) << where << " line " << row.line;
+            ASSERT_EQ(converted, row.converts) << where << " line " << row.line;
             if (!row.converts) {
-                SYSTEMTIME untouched;
+                CivilTime untouched;
                 memset(&untouched, 0xA5, sizeof(untouched));
                 EXPECT_EQ(memcmp(&st, &untouched, sizeof(st)), 0) << where << " line " << row.line;
                 continue;
@@ -131,49 +123,49 @@ TEST(FileTimeConversion, FileTimeToSystemTimeLimits) {
 
 struct ToFileTimeRow {
     int line;
-    SYSTEMTIME st;
+    CivilTime st;
     bool converts;
     uint64_t count;
 };
 
 const ToFileTimeRow kToFileTimeRows[] = {
-    {__LINE__, SystemTimeOf(1601, 1, 1, 0, 0, 0, 0), true, 0},
-    {__LINE__, SystemTimeOf(1600, 12, 31, 23, 59, 59, 999), false, 0},
-    {__LINE__, SystemTimeOf(0, 1, 1, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2020, 1, 1, 0, 0, 0, 0), true, 132223104000000000ull},
-    {__LINE__, SystemTimeOf(2024, 2, 29, 12, 34, 56, 789), true, 133536836967890000ull},
+    {__LINE__, CivilTimeOf(1601, 1, 1, 0, 0, 0, 0), true, 0},
+    {__LINE__, CivilTimeOf(1600, 12, 31, 23, 59, 59, 999), false, 0},
+    {__LINE__, CivilTimeOf(0, 1, 1, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2020, 1, 1, 0, 0, 0, 0), true, 132223104000000000ull},
+    {__LINE__, CivilTimeOf(2024, 2, 29, 12, 34, 56, 789), true, 133536836967890000ull},
     // The day of the week is ignored, whatever it holds.
-    {__LINE__, SystemTimeOf(2020, 1, 1, 0, 0, 0, 0, 0xFFFF), true, 132223104000000000ull},
-    {__LINE__, SystemTimeOf(30827, 12, 31, 23, 59, 59, 999), true, 9223149887999990000ull},
-    {__LINE__, SystemTimeOf(30828, 1, 1, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(30828, 9, 14, 2, 48, 5, 477), false, 0},
-    {__LINE__, SystemTimeOf(0xFFFF, 1, 1, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 0, 1, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 13, 1, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 1, 0, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 1, 32, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 4, 31, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2023, 2, 29, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(1900, 2, 29, 0, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2000, 2, 29, 0, 0, 0, 0), true, 125962560000000000ull},
-    {__LINE__, SystemTimeOf(2024, 12, 24, 24, 0, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 12, 24, 0, 60, 0, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 12, 24, 0, 0, 60, 0), false, 0},
-    {__LINE__, SystemTimeOf(2024, 12, 24, 0, 0, 0, 1000), false, 0},
-    {__LINE__, SystemTimeOf(2024, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF), false, 0},
+    {__LINE__, CivilTimeOf(2020, 1, 1, 0, 0, 0, 0, 0xFFFF), true, 132223104000000000ull},
+    {__LINE__, CivilTimeOf(30827, 12, 31, 23, 59, 59, 999), true, 9223149887999990000ull},
+    {__LINE__, CivilTimeOf(30828, 1, 1, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(30828, 9, 14, 2, 48, 5, 477), false, 0},
+    {__LINE__, CivilTimeOf(0xFFFF, 1, 1, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 0, 1, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 13, 1, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 1, 0, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 1, 32, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 4, 31, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2023, 2, 29, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(1900, 2, 29, 0, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2000, 2, 29, 0, 0, 0, 0), true, 125962560000000000ull},
+    {__LINE__, CivilTimeOf(2024, 12, 24, 24, 0, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 12, 24, 0, 60, 0, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 12, 24, 0, 0, 60, 0), false, 0},
+    {__LINE__, CivilTimeOf(2024, 12, 24, 0, 0, 0, 1000), false, 0},
+    {__LINE__, CivilTimeOf(2024, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF), false, 0},
 };
 
 TEST(FileTimeConversion, SystemTimeToFileTimeAcceptsOnlyValidMembers) {
     const uint64_t untouched = 0x0123456789ABCDEFull;
     for (const Conversions &use : kConversions) {
         for (const ToFileTimeRow &row : kToFileTimeRows) {
-            if (use.isPlatform && RunningUnderWine() && IsWineSystemTimeQuirk(row.st)) {
-                continue;
+            if (use.isPlatform && IsWineSystemTimeQuirk(row.st)) {
+                continue; // under Wine; the core refuses these itself
             }
-            FILETIME ft = FileTimeOf(untouched);
-            BOOL converted = use.toFileTime(&row.st, &ft);
-            ASSERT_EQ(converted != FALSE, row.converts) << use.name << " line " << row.line;
-            EXPECT_EQ(CountOf(ft), row.converts ? row.count : untouched)
+            uint64_t count = untouched;
+            bool converted = use.toFileTime(&row.st, &count);
+            ASSERT_EQ(converted, row.converts) << use.name << " line " << row.line;
+            EXPECT_EQ(count, row.converts ? row.count : untouched)
                 << use.name << " line " << row.line;
         }
     }
@@ -185,18 +177,17 @@ TEST(FileTimeConversion, RoundTripOverASampleOfCounts) {
     for (int i = 0; i < 200000; ++i) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
         uint64_t count = (state >> 1) >> (i % 16); // below 2^63, small counts too
-        FILETIME ft = FileTimeOf(count);
-        SYSTEMTIME st;
-        ASSERT_TRUE(CalendarFileTimeToSystemTime(&ft, &st)) << count;
+        CivilTime st;
+        ASSERT_TRUE(CivilFromFileTime(count, &st)) << count;
         ASSERT_EQ(st.wDayOfWeek, (count / kTicksPerDay + 1) % 7) << count;
-        FILETIME back = FileTimeOf(0);
-        BOOL converted = CalendarSystemTimeToFileTime(&st, &back);
+        uint64_t back = 0;
+        bool converted = FileTimeFromCivil(&st, &back);
         if (st.wYear == 30828) {
             ASSERT_FALSE(converted) << count; // the last year that converts one way only
             continue;
         }
         ASSERT_TRUE(converted) << count;
-        ASSERT_EQ(CountOf(back), count - count % kTicksPerMillisecond) << count;
+        ASSERT_EQ(back, count - count % kTicksPerMillisecond) << count;
     }
 }
 

@@ -22,7 +22,8 @@ TEST(FieldTable, EveryNumberFindsTheRowThatHoldsIt) {
         ASSERT_EQ(FindField(id), RowBySearch(id) < 0 ? nullptr : &kFieldTable[RowBySearch(id)])
             << id;
     }
-    const FieldId kFarIds[] = {UINT32_MAX, UINT32_MAX - 4000, 0x80000000u + 4001, 4001u + 65536};
+    const FieldId kFarIds[] = {UINT32_MAX, UINT32_MAX - (kFieldUint8 - 1),
+                               0x80000000u + kFieldUint8, kFieldUint8 + 65536u};
     for (FieldId id : kFarIds) {
         EXPECT_EQ(FieldIndex(id), -1) << id;
     }

@@ -1,15 +1,14 @@
 // Windows builds only: the platform's FileTimeToSystemTime and SystemTimeToFileTime agree with
-// the core's own calendar on a large sample of values, the limits and invalid members included.
+// the core's own conversions on a large sample of values, the limits and invalid members included.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
 #include <string.h>
 #include <string>
 
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 #include "tests/file_time_support.h"
 #include "tests/wine_quirks.h"
-#include "win32/win32_api.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ struct Generator {
     }
 };
 
-std::string Describe(const SYSTEMTIME &st) {
+std::string Describe(const CivilTime &st) {
     char text[80];
     snprintf(text, sizeof(text), "%u-%u-%u (%u) %u:%u:%u.%u", st.wYear, st.wMonth, st.wDay,
              st.wDayOfWeek, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
@@ -31,27 +30,29 @@ std::string Describe(const SYSTEMTIME &st) {
 void ExpectSameSystemTime(uint64_t count) {
     FILETIME ft = FileTimeOf(count);
     SYSTEMTIME platform;
-    SYSTEMTIME core;
+    CivilTime core;
     memset(&platform, 0xA5, sizeof(platform));
     memset(&core, 0xA5, sizeof(core));
-    BOOL platformConverted = FileTimeToSystemTime(&ft, &platform);
-    BOOL coreConverted = CalendarFileTimeToSystemTime(&ft, &core);
-    ASSERT_EQ(platformConverted != FALSE, coreConverted != FALSE) << count;
+    bool platformConverted = FileTimeToSystemTime(&ft, &platform) != FALSE;
+    bool coreConverted = CivilFromFileTime(count, &core);
+    ASSERT_EQ(platformConverted, coreConverted) << count;
+    static_assert(sizeof(platform) == sizeof(core), "the same members in the same order");
     ASSERT_EQ(memcmp(&platform, &core, sizeof(core)), 0)
-        << count << ": platform " << Describe(platform) << ", core " << Describe(core);
+        << count << ": platform " << Describe(CivilTimeOf(platform)) << ", core " << Describe(core);
 }
 
-void ExpectSameFileTime(const SYSTEMTIME &st) {
-    if (RunningUnderWine() && IsWineSystemTimeQuirk(st)) {
+void ExpectSameFileTime(const CivilTime &t) {
+    if (RunningUnderWine() && IsWineSystemTimeQuirk(t)) {
         return;
     }
     const uint64_t untouched = 0x0123456789ABCDEFull;
+    SYSTEMTIME st = SystemTimeOf(t);
     FILETIME platform = FileTimeOf(untouched);
-    FILETIME core = FileTimeOf(untouched);
-    BOOL platformConverted = SystemTimeToFileTime(&st, &platform);
-    BOOL coreConverted = CalendarSystemTimeToFileTime(&st, &core);
-    ASSERT_EQ(platformConverted != FALSE, coreConverted != FALSE) << Describe(st);
-    ASSERT_EQ(CountOf(platform), CountOf(core)) << Describe(st);
+    uint64_t core = untouched;
+    bool platformConverted = SystemTimeToFileTime(&st, &platform) != FALSE;
+    bool coreConverted = FileTimeFromCivil(&t, &core);
+    ASSERT_EQ(platformConverted, coreConverted) << Describe(t);
+    ASSERT_EQ(CountOf(platform), core) << Describe(t);
 }
 
 TEST(PlatformFileTime, FileTimeToSystemTimeAgreesWithTheCore) {
@@ -81,15 +82,15 @@ TEST(PlatformFileTime, SystemTimeToFileTimeAgreesWithTheCore) {
     for (unsigned year : years) {
         for (unsigned month = 0; month <= 13; ++month) {
             for (unsigned day = 0; day <= 32; ++day) {
-                ExpectSameFileTime(SystemTimeOf(year, month, day, 0, 0, 0, 0, 0));
-                ExpectSameFileTime(SystemTimeOf(year, month, day, 23, 59, 59, 999, 6));
+                ExpectSameFileTime(CivilTimeOf(year, month, day, 0, 0, 0, 0, 0));
+                ExpectSameFileTime(CivilTimeOf(year, month, day, 23, 59, 59, 999, 6));
             }
         }
     }
     const unsigned badTimes[][4] = {
         {24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000}, {65535, 65535, 65535, 65535}};
     for (const unsigned *t : badTimes) {
-        ExpectSameFileTime(SystemTimeOf(2024, 6, 15, t[0], t[1], t[2], t[3], 0));
+        ExpectSameFileTime(CivilTimeOf(2024, 6, 15, t[0], t[1], t[2], t[3], 0));
     }
     Generator random = {0x5EED0F5EED0F5EEDull};
     for (int i = 0; i < 300000; ++i) {
@@ -97,12 +98,12 @@ TEST(PlatformFileTime, SystemTimeToFileTimeAgreesWithTheCore) {
         uint64_t b = random.Next();
         // Mostly members near their ranges, sometimes anything at all.
         bool wild = i % 8 == 0;
-        SYSTEMTIME st =
-            SystemTimeOf(wild ? (unsigned)(a & 0xFFFF) : 1595 + (unsigned)((a >> 16) % 29240),
-                         wild ? (unsigned)((a >> 16) & 0xFFFF) : (unsigned)((a >> 32) % 14),
-                         wild ? (unsigned)((a >> 32) & 0xFFFF) : (unsigned)((a >> 40) % 33),
-                         (unsigned)(b % 25), (unsigned)((b >> 8) % 61), (unsigned)((b >> 16) % 61),
-                         (unsigned)((b >> 24) % 1001), (unsigned)((b >> 40) & 0xFFFF));
+        CivilTime st =
+            CivilTimeOf(wild ? (unsigned)(a & 0xFFFF) : 1595 + (unsigned)((a >> 16) % 29240),
+                        wild ? (unsigned)((a >> 16) & 0xFFFF) : (unsigned)((a >> 32) % 14),
+                        wild ? (unsigned)((a >> 32) & 0xFFFF) : (unsigned)((a >> 40) % 33),
+                        (unsigned)(b % 25), (unsigned)((b >> 8) % 61), (unsigned)((b >> 16) % 61),
+                        (unsigned)((b >> 24) % 1001), (unsigned)((b >> 40) & 0xFFFF));
         ExpectSameFileTime(st);
     }
 }

@@ -13,7 +13,7 @@
 
 #include <random>
 
-#include "core/file_time_calendar.h"
+#include "core/file_time.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const uint64_t kTicksPerDay = 864000000000ull;
 
 long g_mismatches = 0;
 
-void Mismatch(const char *what, uint64_t count, const SYSTEMTIME &st) {
+void Mismatch(const char *what, uint64_t count, const CivilTime &st) {
     if (++g_mismatches <= 20) {
         printf("MISMATCH %s: count %llu, %04u-%02u-%02u (weekday %u) %02u:%02u:%02u.%03u\n", what,
                (unsigned long long)count, st.wYear, st.wMonth, st.wDay, st.wDayOfWeek, st.wHour,
@@ -39,18 +39,7 @@ unsigned DaysIn(unsigned year, unsigned month) {
     return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-FILETIME FileTimeOf(uint64_t count) {
-    FILETIME fileTime;
-    fileTime.dwLowDateTime = (DWORD)count;
-    fileTime.dwHighDateTime = (DWORD)(count >> 32);
-    return fileTime;
-}
-
-uint64_t CountOf(const FILETIME &fileTime) {
-    return ((uint64_t)fileTime.dwHighDateTime << 32) | fileTime.dwLowDateTime;
-}
-
-bool SameMoment(const SYSTEMTIME &a, const SYSTEMTIME &b) {
+bool SameMoment(const CivilTime &a, const CivilTime &b) {
     return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
            a.wMinute == b.wMinute && a.wSecond == b.wSecond && a.wMilliseconds == b.wMilliseconds;
 }
@@ -58,39 +47,38 @@ bool SameMoment(const SYSTEMTIME &a, const SYSTEMTIME &b) {
 // One day, checked both ways at a time of day chosen from the day number, and its neighbours
 // that do not exist (day 0 and the day after the month's last) refused.
 void CheckDay(unsigned year, unsigned month, unsigned day, uint64_t dayNumber) {
-    SYSTEMTIME st;
+    CivilTime st;
     memset(&st, 0, sizeof(st));
-    st.wYear = (WORD)year;
-    st.wMonth = (WORD)month;
-    st.wDay = (WORD)day;
-    st.wHour = (WORD)(dayNumber % 24);
-    st.wMinute = (WORD)(dayNumber * 7 % 60);
-    st.wSecond = (WORD)(dayNumber * 13 % 60);
-    st.wMilliseconds = (WORD)(dayNumber * 37 % 1000);
+    st.wYear = (uint16_t)year;
+    st.wMonth = (uint16_t)month;
+    st.wDay = (uint16_t)day;
+    st.wHour = (uint16_t)(dayNumber % 24);
+    st.wMinute = (uint16_t)(dayNumber * 7 % 60);
+    st.wSecond = (uint16_t)(dayNumber * 13 % 60);
+    st.wMilliseconds = (uint16_t)(dayNumber * 37 % 1000);
     st.wDayOfWeek = 9; // ignored on the way in
     uint64_t expected =
         dayNumber * kTicksPerDay +
         ((st.wHour * 3600u + st.wMinute * 60u + st.wSecond) * 1000u + st.wMilliseconds) *
             kTicksPerMillisecond;
-    FILETIME fileTime = {0xAAAAAAAAu, 0xAAAAAAAAu};
-    if (!CalendarSystemTimeToFileTime(&st, &fileTime) || CountOf(fileTime) != expected) {
+    uint64_t fileTime = 0xAAAAAAAAAAAAAAAAull;
+    if (!FileTimeFromCivil(&st, &fileTime) || fileTime != expected) {
         Mismatch("date to count", expected, st);
         return;
     }
-    SYSTEMTIME back;
+    CivilTime back;
     memset(&back, 0xAA, sizeof(back));
     // 1601-01-01 was a Monday (1).
-    if (!CalendarFileTimeToSystemTime(&fileTime, &back) || !SameMoment(back, st) ||
+    if (!CivilFromFileTime(fileTime, &back) || !SameMoment(back, st) ||
         back.wDayOfWeek != (dayNumber + 1) % 7) {
         Mismatch("count to date", expected, back);
     }
     if (day == 1 || day == DaysIn(year, month)) {
-        SYSTEMTIME missing = st;
-        missing.wDay = (WORD)(day == 1 ? 0 : day + 1);
-        FILETIME untouched = {0x12345678u, 0x9ABCDEF0u};
-        if (CalendarSystemTimeToFileTime(&missing, &untouched) ||
-            untouched.dwLowDateTime != 0x12345678u || untouched.dwHighDateTime != 0x9ABCDEF0u) {
-            Mismatch("a day that does not exist accepted", CountOf(untouched), missing);
+        CivilTime missing = st;
+        missing.wDay = (uint16_t)(day == 1 ? 0 : day + 1);
+        uint64_t untouched = 0x9ABCDEF012345678ull;
+        if (FileTimeFromCivil(&missing, &untouched) || untouched != 0x9ABCDEF012345678ull) {
+            Mismatch("a day that does not exist accepted", untouched, missing);
         }
     }
 }
@@ -107,7 +95,7 @@ long CheckEveryDay() {
     return (long)dayNumber;
 }
 
-bool IsValidDate(const SYSTEMTIME &st) {
+bool IsValidDate(const CivilTime &st) {
     return st.wYear >= 1601 && st.wYear <= 30828 && st.wMonth >= 1 && st.wMonth <= 12 &&
            st.wDay >= 1 && st.wDay <= DaysIn(st.wYear, st.wMonth) && st.wHour < 24 &&
            st.wMinute < 60 && st.wSecond < 60 && st.wMilliseconds < 1000 && st.wDayOfWeek < 7;
@@ -116,12 +104,12 @@ bool IsValidDate(const SYSTEMTIME &st) {
 // Counts below 2^63 convert and come back cut to whole milliseconds (the year 30828 is beyond
 // what SystemTimeToFileTime takes); counts from 2^63 on are refused and leave the record alone.
 void CheckCount(uint64_t count) {
-    FILETIME fileTime = FileTimeOf(count);
-    SYSTEMTIME st;
+    uint64_t fileTime = count;
+    CivilTime st;
     memset(&st, 0xAA, sizeof(st));
-    BOOL converted = CalendarFileTimeToSystemTime(&fileTime, &st);
+    bool converted = CivilFromFileTime(fileTime, &st);
     if (count >> 63) {
-        SYSTEMTIME untouched;
+        CivilTime untouched;
         memset(&untouched, 0xAA, sizeof(untouched));
         if (converted || memcmp(&st, &untouched, sizeof(st)) != 0) {
             Mismatch("a count of 2^63 or more converted", count, st);
@@ -132,13 +120,13 @@ void CheckCount(uint64_t count) {
         Mismatch("count to date", count, st);
         return;
     }
-    FILETIME back = {0, 0};
-    BOOL returned = CalendarSystemTimeToFileTime(&st, &back);
+    uint64_t back = 0;
+    bool returned = FileTimeFromCivil(&st, &back);
     if (st.wYear == 30828) {
         if (returned) {
             Mismatch("the year 30828 accepted", count, st);
         }
-    } else if (!returned || CountOf(back) != count - count % kTicksPerMillisecond) {
+    } else if (!returned || back != count - count % kTicksPerMillisecond) {
         Mismatch("count to date and back", count, st);
     }
 }

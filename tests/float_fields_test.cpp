@@ -11,10 +11,10 @@
 #include <random>
 #include <string>
 
-#include "core/app_state.h"
 #include "core/field_table.h"
 #include "core/float_scan.h"
 #include "core/memory_boxes.h"
+#include "tests/box_cycle_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -453,15 +453,7 @@ TEST(FloatDisplay, MatchesAnExactPrintingLibrary) {
 
 // ---- Through the refresh cycle ----
 
-class FloatCycle : public ::testing::Test {
-  protected:
-    void SetUp() override { StartBoxesFromZero(); }
-    void TearDown() override {
-        ResetMemoryBoxes();
-        ResetAppState();
-    }
-    static std::string Box(FieldId id) { return BoxText(id); }
-};
+class FloatCycle : public BoxCycle {};
 
 TEST_F(FloatCycle, StartShowsZeroInBothViews) {
     EXPECT_EQ(Box(kFieldFloat), "0.000000");

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/control_ids.h"
 #include "tests/pe_reader.h"
 
 namespace {
@@ -128,8 +129,10 @@ TEST_F(ConverterExe, ImportsOnlySystemDlls) {
 TEST_F(ConverterExe, HoldsExactlyItsResourcesInUsEnglish) {
     typedef std::tuple<uint32_t, uint32_t, uint32_t> Key; // type, id, language
     const std::set<Key> expected = {
-        Key(kRtDialog, 1001, kLanguageEnglishUs), Key(kRtGroupIcon, 8001, kLanguageEnglishUs),
-        Key(kRtIcon, 1, kLanguageEnglishUs),      Key(kRtIcon, 2, kLanguageEnglishUs),
+        Key(kRtDialog, IDD_CONVERTER, kLanguageEnglishUs),
+        Key(kRtGroupIcon, IDI_CONVERTER, kLanguageEnglishUs),
+        Key(kRtIcon, 1, kLanguageEnglishUs),
+        Key(kRtIcon, 2, kLanguageEnglishUs),
         Key(kRtManifest, 1, kLanguageEnglishUs),
     };
     std::set<Key> found;
@@ -156,33 +159,33 @@ const uint16_t kEdit = 0x0081, kStatic = 0x0082;
 const uint32_t kEditStyle = 0x50810080, kLabelStyle = 0x50020002, kCreditStyle = 0x58020002;
 
 const DialogItem kDialogItems[] = {
-    {__LINE__, 4001, kEdit, kEditStyle, "", 44, 2, 82, 12},
-    {__LINE__, 4002, kEdit, kEditStyle, "", 44, 16, 82, 12},
-    {__LINE__, 4003, kEdit, kEditStyle, "", 44, 30, 82, 12},
-    {__LINE__, 4004, kEdit, kEditStyle, "", 44, 62, 82, 12},
-    {__LINE__, 4005, kEdit, kEditStyle, "", 44, 76, 82, 12},
-    {__LINE__, 4006, kEdit, kEditStyle, "", 44, 90, 82, 12},
-    {__LINE__, 4007, kStatic, kLabelStyle, "uint8", 4, 4, 38, 8},
-    {__LINE__, 4008, kStatic, kLabelStyle, "uint16", 4, 18, 38, 8},
-    {__LINE__, 4009, kStatic, kLabelStyle, "uint32", 4, 32, 38, 8},
-    {__LINE__, 4010, kStatic, kLabelStyle, "int8", 4, 64, 36, 8},
-    {__LINE__, 4011, kStatic, kLabelStyle, "int16", 4, 78, 36, 8},
-    {__LINE__, 4012, kStatic, kLabelStyle, "int32", 4, 92, 36, 8},
-    {__LINE__, 4013, kEdit, kEditStyle, "", 44, 122, 82, 12},
-    {__LINE__, 4014, kStatic, kLabelStyle, "HEX", 4, 124, 36, 8},
-    {__LINE__, 4015, kEdit, kEditStyle, "", 44, 140, 82, 12},
-    {__LINE__, 4017, kStatic, kLabelStyle, "float", 4, 142, 36, 8},
-    {__LINE__, 4019, kEdit, kEditStyle, "", 44, 154, 82, 12},
-    {__LINE__, 4020, kStatic, kLabelStyle, "double", 4, 156, 36, 8},
-    {__LINE__, 4021, kEdit, kEditStyle, "", 44, 174, 82, 12},
-    {__LINE__, 4022, kStatic, kLabelStyle, "Win32 time", 4, 176, 36, 8},
-    {__LINE__, 4023, kEdit, kEditStyle, "", 44, 188, 82, 12},
-    {__LINE__, 4024, kStatic, kLabelStyle, "C time", 4, 190, 36, 8},
-    {__LINE__, 4025, kStatic, kCreditStyle, "by Vantrel", 60, 204, 64, 8},
-    {__LINE__, 4016, kEdit, kEditStyle, "", 44, 44, 82, 12},
-    {__LINE__, 4018, kStatic, kLabelStyle, "uint64", 4, 46, 36, 8},
-    {__LINE__, 4026, kEdit, kEditStyle, "", 44, 104, 82, 12},
-    {__LINE__, 4027, kStatic, kLabelStyle, "int64", 4, 106, 36, 8},
+    {__LINE__, IDC_UINT8, kEdit, kEditStyle, "", 44, 2, 82, 12},
+    {__LINE__, IDC_UINT16, kEdit, kEditStyle, "", 44, 16, 82, 12},
+    {__LINE__, IDC_UINT32, kEdit, kEditStyle, "", 44, 30, 82, 12},
+    {__LINE__, IDC_INT8, kEdit, kEditStyle, "", 44, 62, 82, 12},
+    {__LINE__, IDC_INT16, kEdit, kEditStyle, "", 44, 76, 82, 12},
+    {__LINE__, IDC_INT32, kEdit, kEditStyle, "", 44, 90, 82, 12},
+    {__LINE__, IDC_UINT8_LABEL, kStatic, kLabelStyle, "uint8", 4, 4, 38, 8},
+    {__LINE__, IDC_UINT16_LABEL, kStatic, kLabelStyle, "uint16", 4, 18, 38, 8},
+    {__LINE__, IDC_UINT32_LABEL, kStatic, kLabelStyle, "uint32", 4, 32, 38, 8},
+    {__LINE__, IDC_INT8_LABEL, kStatic, kLabelStyle, "int8", 4, 64, 36, 8},
+    {__LINE__, IDC_INT16_LABEL, kStatic, kLabelStyle, "int16", 4, 78, 36, 8},
+    {__LINE__, IDC_INT32_LABEL, kStatic, kLabelStyle, "int32", 4, 92, 36, 8},
+    {__LINE__, IDC_HEX, kEdit, kEditStyle, "", 44, 122, 82, 12},
+    {__LINE__, IDC_HEX_LABEL, kStatic, kLabelStyle, "HEX", 4, 124, 36, 8},
+    {__LINE__, IDC_FLOAT, kEdit, kEditStyle, "", 44, 140, 82, 12},
+    {__LINE__, IDC_FLOAT_LABEL, kStatic, kLabelStyle, "float", 4, 142, 36, 8},
+    {__LINE__, IDC_DOUBLE, kEdit, kEditStyle, "", 44, 154, 82, 12},
+    {__LINE__, IDC_DOUBLE_LABEL, kStatic, kLabelStyle, "double", 4, 156, 36, 8},
+    {__LINE__, IDC_WIN32_TIME, kEdit, kEditStyle, "", 44, 174, 82, 12},
+    {__LINE__, IDC_WIN32_TIME_LABEL, kStatic, kLabelStyle, "Win32 time", 4, 176, 36, 8},
+    {__LINE__, IDC_C_TIME, kEdit, kEditStyle, "", 44, 188, 82, 12},
+    {__LINE__, IDC_C_TIME_LABEL, kStatic, kLabelStyle, "C time", 4, 190, 36, 8},
+    {__LINE__, IDC_CREDIT, kStatic, kCreditStyle, "by Vantrel", 60, 204, 64, 8},
+    {__LINE__, IDC_UINT64, kEdit, kEditStyle, "", 44, 44, 82, 12},
+    {__LINE__, IDC_UINT64_LABEL, kStatic, kLabelStyle, "uint64", 4, 46, 36, 8},
+    {__LINE__, IDC_INT64, kEdit, kEditStyle, "", 44, 104, 82, 12},
+    {__LINE__, IDC_INT64_LABEL, kStatic, kLabelStyle, "int64", 4, 106, 36, 8},
 };
 const size_t kDialogItemCount = sizeof(kDialogItems) / sizeof(kDialogItems[0]);
 
@@ -230,7 +233,7 @@ void AppendDialogItem(Encoder *e, const DialogItem &item) {
 }
 
 TEST_F(ConverterExe, DialogHeaderHasTheTemplateBytes) {
-    const PeResource *dialog = FindPeResource(pe_, kRtDialog, 1001);
+    const PeResource *dialog = FindPeResource(pe_, kRtDialog, IDD_CONVERTER);
     ASSERT_NE(dialog, nullptr);
     std::vector<uint8_t> header = DialogHeaderBytes();
     ASSERT_GE(dialog->data.size(), header.size());
@@ -240,7 +243,7 @@ TEST_F(ConverterExe, DialogHeaderHasTheTemplateBytes) {
 }
 
 TEST_F(ConverterExe, DialogItemsHaveTheTemplateBytesInTemplateOrder) {
-    const PeResource *dialog = FindPeResource(pe_, kRtDialog, 1001);
+    const PeResource *dialog = FindPeResource(pe_, kRtDialog, IDD_CONVERTER);
     ASSERT_NE(dialog, nullptr);
     Encoder e;
     e.bytes = DialogHeaderBytes();
@@ -282,7 +285,7 @@ uint32_t LittleEndian(const std::vector<uint8_t> &data, size_t at, int width) {
 }
 
 TEST_F(ConverterExe, IconGroupHoldsTheTwoTrueColourImages) {
-    const PeResource *group = FindPeResource(pe_, kRtGroupIcon, 8001);
+    const PeResource *group = FindPeResource(pe_, kRtGroupIcon, IDI_CONVERTER);
     ASSERT_NE(group, nullptr);
     const std::vector<uint8_t> &g = group->data;
     ASSERT_EQ(g.size(), 6u + 14u * 2u);

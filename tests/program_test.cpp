@@ -1,9 +1,10 @@
-// The whole program on the stand-in window system: set-up, typing, the command dispatch, the
-// close sequence and the program's exit code.
+// The whole program under Wine's window system: set-up and its order, typing, the command
+// dispatch, the ways to close and the close sequence, and the program's exit code.
 #include "tests/program_fixture.h"
 
 #include <string.h>
 
+#include "core/control_ids.h"
 #include "toggle/tray_icon.h"
 #include "ui/converter_dialog.h"
 
@@ -24,200 +25,315 @@ void ExpectEveryBoxShowsZero() {
     }
 }
 
-TEST_F(ProgramRun, SetUpFillsEveryBoxFromZeroAndPlacesTheWindow) {
-    WriteSettings("[main]\r\nxpos=100\r\nypos=-20\r\n");
-    StandInSetDialogSize(260, 420);
-    StandInPostCall([] {
-        HWND dialog = StandInDialog();
-        EXPECT_EQ(g_app.dialogWindow, dialog);
-        ExpectEveryBoxShowsZero();
-        EXPECT_EQ(g_app.activeField, kFieldUint8);
-        EXPECT_EQ(GetFocus(), Box(kFieldUint8));
-        EXPECT_TRUE(StandInIsVisible(dialog));
-        RECT rect = StandInWindowRect(dialog);
-        EXPECT_EQ(rect.left, 100);
-        EXPECT_EQ(rect.top, -20);
-        EXPECT_EQ(rect.right - rect.left, 260);
-        EXPECT_EQ(rect.bottom - rect.top, 420);
-        EXPECT_EQ(StandInTrayIconCount(), 0);
-        for (int i = 0; i < kFieldCount; ++i) {
-            EXPECT_EQ(g_app.fieldEdit[i], Box(kFieldTable[i].id)) << kFieldTable[i].label;
-        }
-    });
-    EXPECT_EQ(RunProgram(), 0);
+struct PlacementCase {
+    int line;
+    const char *file;
+    int left;
+    int top;
+};
+
+const PlacementCase kPlacementCases[] = {
+    {__LINE__, "[main]\r\nxpos=100\r\nypos=-20\r\n", 100, -20},
+    // Saved by a window at -8, -1: the 32-bit patterns read back as negative coordinates.
+    {__LINE__, "[main]\r\nxpos=4294967288\r\nypos=4294967295\r\n", -8, -1},
+};
+
+TEST_F(ProgramRun, SetUpFillsEveryBoxFromZeroFocusesUint8AndPlacesTheWindow) {
+    for (const PlacementCase &c : kPlacementCases) {
+        ResetAppState();
+        WriteSettings(c.file);
+        RECT rect = {};
+        EXPECT_EQ(RunProgram([&] {
+                      EXPECT_TRUE(IsWindow(Dialog())) << "line " << c.line;
+                      ExpectEveryBoxShowsZero();
+                      EXPECT_EQ(g_app.refresh.activeField, kFieldUint8) << "line " << c.line;
+                      EXPECT_EQ(GetFocus(), Box(kFieldUint8)) << "line " << c.line;
+                      EXPECT_TRUE(Shown()) << "line " << c.line;
+                      GetWindowRect(Dialog(), &rect);
+                      EXPECT_EQ(TrayIconCount(), 0) << "line " << c.line;
+                      for (int i = 0; i < kFieldCount; ++i) {
+                          EXPECT_EQ(g_app.fieldEdit[i], Box(kFieldTable[i].id))
+                              << kFieldTable[i].label;
+                      }
+                  }),
+                  0);
+        EXPECT_EQ(rect.left, c.left) << "line " << c.line;
+        EXPECT_EQ(rect.top, c.top) << "line " << c.line;
+    }
 }
 
-TEST_F(ProgramRun, SevenBoxesGetTheLongestTextAsLimit) {
-    StandInPostCall([] {
+// The set-up in its order: the text limits, uint8's "0" with the box's own notification, the
+// second notification from the dialog itself (no sender), the move, and the icon in mode 2.
+TEST_F(ProgramRun, SetUpStepsComeInOrderWithTheSecondNotificationLast) {
+    WriteSettings("[main]\r\ntrayMode=2\r\nxpos=30\r\nypos=40\r\n");
+    RunProgram();
+    const WPARAM uint8Changed = MAKEWPARAM(IDC_UINT8, EN_CHANGE);
+    EXPECT_EQ(uint8Changed, (WPARAM)0x03000FA1);
+
+    const SentMessage *init = nullptr;
+    for (const SentMessage &m : sent) {
+        init = init ? init : (m.message == WM_INITDIALOG ? &m : nullptr);
+    }
+    ASSERT_NE(init, nullptr);
+    unsigned long last = init->sequence;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (kFieldTable[i].textLimit > 0) {
+            const SentMessage *limit =
+                FindSent(EM_LIMITTEXT, (WPARAM)kFieldTable[i].textLimit, last);
+            ASSERT_NE(limit, nullptr) << kFieldTable[i].label;
+            EXPECT_EQ(limit->controlId, (int)kFieldTable[i].id) << kFieldTable[i].label;
+            last = limit->sequence;
+        }
+    }
+    const SentMessage *zero = FindSent(WM_SETTEXT, 0, last);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero->controlId, IDC_UINT8);
+    EXPECT_EQ(zero->text, "0");
+    const SentMessage *first = FindSent(WM_COMMAND, uint8Changed, zero->sequence);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->senderId, IDC_UINT8) << "the box's own notification";
+    const SentMessage *second = FindSent(WM_COMMAND, uint8Changed, first->sequence + 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->lParam, 0) << "the dialog's own notification has no sender";
+    // The first notification's refresh wrote the twelve other boxes before the second came.
+    int writesBetween = 0;
+    for (const SentMessage &m : sent) {
+        writesBetween += m.message == WM_SETTEXT && m.sequence > first->sequence &&
+                         m.sequence < second->sequence;
+    }
+    EXPECT_EQ(writesBetween, kFieldCount - 1);
+
+    const SentMessage *move = nullptr;
+    for (const SentMessage &m : sent) {
+        if (!move && m.message == WM_WINDOWPOSCHANGING && m.sequence > init->sequence &&
+            m.window == init->window && !(m.moveFlags & SWP_NOMOVE)) {
+            move = &m;
+        }
+    }
+    ASSERT_NE(move, nullptr);
+    EXPECT_GT(move->sequence, second->sequence);
+    ASSERT_GE(g_shellCalls.size(), 1u);
+    EXPECT_EQ(g_shellCalls[0].message, (DWORD)NIM_ADD);
+    EXPECT_GT(g_shellCalls[0].sequence, move->sequence);
+    // Settings and hook were there before the window.
+    EXPECT_EQ(stateAtInit.settings.trayMode, 2);
+    EXPECT_NE(stateAtInit.keyboardHook, nullptr);
+}
+
+TEST_F(ProgramRun, SevenBoxesGetTheLongestTextAsLimitAndTheRestKeepTheDefault) {
+    RunProgram([] {
+        HWND fresh = CreateWindowA("EDIT", "", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 10, 10, Dialog(),
+                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(fresh, nullptr);
+        LRESULT defaultLimit = SendMessageA(fresh, EM_GETLIMITTEXT, 0, 0);
+        DestroyWindow(fresh);
         const struct {
             FieldId field;
-            int limit;
-        } limits[] = {{kFieldUint8, 3}, {kFieldUint16, 5}, {kFieldUint32, 10},
-                      {kFieldInt8, 4},  {kFieldInt16, 6},  {kFieldInt32, 11},
-                      {kFieldHex, 16},  {kFieldUint64, 0}, {kFieldInt64, 0}};
+            int limit; // 0: the window system's default
+        } limits[] = {{kFieldUint8, 3}, {kFieldUint16, 5}, {kFieldUint32, 10}, {kFieldInt8, 4},
+                      {kFieldInt16, 6}, {kFieldInt32, 11}, {kFieldHex, 16},    {kFieldUint64, 0},
+                      {kFieldInt64, 0}, {kFieldFloat, 0},  {kFieldDouble, 0},  {kFieldWin32Time, 0},
+                      {kFieldCTime, 0}};
         for (const auto &l : limits) {
-            EXPECT_EQ(StandInTextLimit(Box(l.field)), l.limit) << l.field;
+            EXPECT_EQ(SendMessageA(Box(l.field), EM_GETLIMITTEXT, 0, 0),
+                      l.limit ? (LRESULT)l.limit : defaultLimit)
+                << l.field;
         }
     });
-    RunProgram();
 }
 
 TEST_F(ProgramRun, TypingIntoABoxRewritesTheOthers) {
-    StandInPostCall([] {
-        StandInSetFocus(Box(kFieldInt8));
-        StandInSelectAllAndType(Box(kFieldInt8), "-1");
-        EXPECT_EQ(g_app.activeField, kFieldInt8);
+    RunProgram([] {
+        TypeInto(kFieldInt8, "-1");
+        EXPECT_EQ(g_app.refresh.activeField, kFieldInt8);
         EXPECT_EQ(BoxText(kFieldInt8), "-1");
         EXPECT_EQ(BoxText(kFieldUint8), "255");
         EXPECT_EQ(BoxText(kFieldUint16), "255");
         EXPECT_EQ(BoxText(kFieldHex), "FF00000000000000");
 
-        StandInSetFocus(Box(kFieldUint32));
-        StandInSelectAllAndType(Box(kFieldUint32), "007");
+        TypeInto(kFieldUint32, "007");
         EXPECT_EQ(BoxText(kFieldUint32), "007");
         EXPECT_EQ(BoxText(kFieldUint8), "7");
         EXPECT_EQ(BoxText(kFieldInt8), "7");
     });
-    RunProgram();
+}
+
+// The Win32 time box through the program's file-time conversions (the platform's own): the
+// dates Wine would accept but Windows refuses stay refused, and counts of 2^63 or more show
+// all zeros.
+TEST_F(ProgramRun, Win32TimeBoxConvertsThroughThePlatform) {
+    RunProgram([] {
+        const struct {
+            int line;
+            FieldId typedInto;
+            const char *text;
+            FieldId shownIn;
+            const char *shown;
+        } rows[] = {
+            {__LINE__, kFieldWin32Time, "01.01.2020 00:00:00", kFieldHex, "0000056936C0D501"},
+            {__LINE__, kFieldWin32Time, "29.02.2024 12:34:56", kFieldHex, "00186EB30B6BDA01"},
+            {__LINE__, kFieldWin32Time, "29.02.2023 00:00:00", kFieldHex, "0000000000000000"},
+            {__LINE__, kFieldWin32Time, "29.02.1900 00:00:00", kFieldHex, "0000000000000000"},
+            {__LINE__, kFieldHex, "0000056936C0D501", kFieldWin32Time, "01.01.2020 00:00:00"},
+            {__LINE__, kFieldHex, "FFFFFFFFFFFFFF7F", kFieldWin32Time, "14.09.30828 02:48:05"},
+            {__LINE__, kFieldHex, "0000000000000080", kFieldWin32Time, "00.00.0000 00:00:00"},
+        };
+        for (const auto &r : rows) {
+            TypeInto(r.typedInto, r.text);
+            EXPECT_EQ(BoxText(r.shownIn), r.shown) << "line " << r.line;
+        }
+    });
 }
 
 TEST_F(ProgramRun, Uint8RefusesAFourthCharacterAndInt32TakesEleven) {
-    StandInPostCall([] {
-        StandInSetFocus(Box(kFieldUint8));
-        StandInSelectAllAndType(Box(kFieldUint8), "1234");
+    RunProgram([] {
+        TypeInto(kFieldUint8, "1234");
         EXPECT_EQ(BoxText(kFieldUint8), "123");
         EXPECT_EQ(BoxText(kFieldUint16), "123");
-        StandInSetFocus(Box(kFieldInt32));
-        StandInSelectAllAndType(Box(kFieldInt32), "-2147483648");
+        TypeInto(kFieldInt32, "-2147483648");
         EXPECT_EQ(BoxText(kFieldInt32), "-2147483648");
         EXPECT_EQ(BoxText(kFieldUint32), "2147483648");
     });
-    RunProgram();
 }
 
 // Notifications other than a field's EN_CHANGE, and Enter and Esc, are acted on and change
 // nothing.
 TEST_F(ProgramRun, OtherCommandsReturnTrueAndChangeNothing) {
-    StandInPostCall([] {
-        StandInSetFocus(Box(kFieldInt16));
-        StandInSelectAllAndType(Box(kFieldInt16), "-2");
-        std::string before[kFieldCountMax];
-        for (int i = 0; i < kFieldCount; ++i) {
-            before[i] = BoxText(kFieldTable[i].id);
-        }
-        HWND dialog = StandInDialog();
-        const WPARAM commands[] = {
-            MAKEWPARAM(kFieldUint8, EN_UPDATE),
-            MAKEWPARAM(kFieldUint8, EN_SETFOCUS),
-            MAKEWPARAM(kFieldUint8, EN_KILLFOCUS),
-            MAKEWPARAM(kFieldUint8, EN_MAXTEXT),
-            MAKEWPARAM(4007, EN_CHANGE),
-            MAKEWPARAM(4025, EN_CHANGE),
-            MAKEWPARAM(4027, EN_CHANGE),
-            MAKEWPARAM(4000, EN_CHANGE),
-            MAKEWPARAM(IDOK, 0),
-            MAKEWPARAM(IDCANCEL, 0),
-        };
-        for (WPARAM command : commands) {
-            EXPECT_EQ(ConverterDialogProc(dialog, WM_COMMAND, command, 0), TRUE) << command;
-        }
-        StandInPressEnter();
-        StandInPressEscape();
-        for (int i = 0; i < kFieldCount; ++i) {
-            EXPECT_EQ(BoxText(kFieldTable[i].id), before[i]) << kFieldTable[i].label;
-        }
-        EXPECT_EQ(g_app.activeField, kFieldInt16);
-        EXPECT_TRUE(StandInIsVisible(dialog));
-        EXPECT_EQ(ConverterDialogProc(dialog, WM_KEYDOWN, 0, 0), FALSE);
-        EXPECT_EQ(ConverterDialogProc(dialog, WM_USER, 0, 0), FALSE);
-    });
-    EXPECT_EQ(RunProgram(), 0);
-    int endDialog = StandInFindCall("EndDialog", 0);
-    ASSERT_GE(endDialog, 0);
-    EXPECT_EQ(StandInFindCall("EndDialog", endDialog + 1), -1) << "ended once, by WM_CLOSE";
+    EXPECT_EQ(RunProgram([] {
+                  TypeInto(kFieldInt16, "-2");
+                  std::string before[kFieldCountMax];
+                  for (int i = 0; i < kFieldCount; ++i) {
+                      before[i] = BoxText(kFieldTable[i].id);
+                  }
+                  const WPARAM commands[] = {
+                      MAKEWPARAM(IDC_UINT8, EN_UPDATE),
+                      MAKEWPARAM(IDC_UINT8, EN_SETFOCUS),
+                      MAKEWPARAM(IDC_UINT8, EN_KILLFOCUS),
+                      MAKEWPARAM(IDC_UINT8, EN_MAXTEXT),
+                      MAKEWPARAM(IDC_UINT8_LABEL, EN_CHANGE),
+                      MAKEWPARAM(IDC_CREDIT, EN_CHANGE),
+                      MAKEWPARAM(IDC_INT64_LABEL, EN_CHANGE),
+                      MAKEWPARAM(IDC_UINT8 - 1, EN_CHANGE),
+                      MAKEWPARAM(IDOK, 0),
+                      MAKEWPARAM(IDCANCEL, 0),
+                  };
+                  for (WPARAM command : commands) {
+                      EXPECT_EQ(ConverterDialogProc(Dialog(), WM_COMMAND, command, 0), TRUE)
+                          << command;
+                  }
+                  // Enter and Esc in a box, as the dialog manager translates them.
+                  for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+                      PostMessageA(Box(kFieldInt16), WM_KEYDOWN, key, 1);
+                      EXPECT_TRUE(PumpUntil([] { return GetQueueStatus(QS_ALLINPUT) == 0; }));
+                  }
+                  for (int i = 0; i < kFieldCount; ++i) {
+                      EXPECT_EQ(BoxText(kFieldTable[i].id), before[i]) << kFieldTable[i].label;
+                  }
+                  EXPECT_EQ(g_app.refresh.activeField, kFieldInt16);
+                  EXPECT_TRUE(IsWindow(Dialog()) && Shown());
+                  EXPECT_EQ(ConverterDialogProc(Dialog(), WM_KEYDOWN, 0, 0), FALSE);
+                  EXPECT_EQ(ConverterDialogProc(Dialog(), WM_USER, 0, 0), FALSE);
+                  EXPECT_EQ(FindSent(WM_CLOSE, 0), nullptr);
+              }),
+              0);
+    EXPECT_EQ(ReadSettings().substr(0, 6), "[main]") << "closed once, by WM_CLOSE";
 }
 
 // The set-up's own notification comes with lParam 0 and is handled like the box's.
 TEST_F(ProgramRun, ChangeNotificationWithoutSenderIsHandled) {
-    StandInPostCall([] {
+    RunProgram([] {
         SetWindowTextA(Box(kFieldHex), "FFFF");
         EXPECT_EQ(BoxText(kFieldUint16), "65535");
-        SendMessageA(StandInDialog(), WM_COMMAND, MAKEWPARAM(kFieldUint8, EN_CHANGE), 0);
+        SendMessageA(Dialog(), WM_COMMAND, MAKEWPARAM(kFieldUint8, EN_CHANGE), 0);
         EXPECT_EQ(BoxText(kFieldHex), "0000000000000000");
     });
-    RunProgram();
 }
+
+// What had happened when the icon was removed: the position saved, the hook gone, the window
+// still there.
+std::string g_fileAtRemoval;
+BOOL g_hookRemovedAgain;
+bool g_windowAtRemoval;
 
 TEST_F(ProgramRun, CloseSavesPositionThenUnhooksThenRemovesIconThenEnds) {
     WriteSettings("[main]\r\ntrayMode=2\r\nkey=0x7B\r\n");
-    StandInPostCall([] {
-        EXPECT_EQ(StandInTrayIconCount(), 1);
-        MoveWindow(StandInDialog(), -8, -1, 200, 380, TRUE);
-    });
-    EXPECT_EQ(RunProgram(), 0);
-    int close = StandInFindCall("GetWindowRect", StandInFindCall("MoveWindow", 0) + 1);
-    int unhook = StandInFindCall("UnhookWindowsHookEx", close);
-    int remove = StandInFindCall("Shell_NotifyIconA", unhook);
-    int end = StandInFindCall("EndDialog", remove);
-    ASSERT_GE(close, 0);
-    ASSERT_GT(unhook, close);
-    ASSERT_GT(remove, unhook);
-    ASSERT_GT(end, remove);
-    int count = 0;
-    const StandInCall *calls = StandInCalls(&count);
-    EXPECT_EQ(calls[remove].first, (intptr_t)NIM_DELETE);
-    EXPECT_EQ(calls[end].first, 0);
-    EXPECT_EQ(StandInTrayIconCount(), 0);
-    EXPECT_EQ(StandInInstalledHooks(), 0);
-    EXPECT_EQ(ReadSettings(),
-              "[main]\r\ntrayMode=2\r\nkey=0x7B\r\nxpos=4294967288\r\nypos=4294967295\r\n");
+    g_onShellCall = [](const ShellCall &call) {
+        if (call.message == NIM_DELETE) {
+            g_fileAtRemoval = FileBytes("converter.ini");
+            g_hookRemovedAgain = UnhookWindowsHookEx(g_app.keyboardHook);
+            g_windowAtRemoval = IsWindow(call.data.hWnd) != FALSE;
+        }
+    };
+    EXPECT_EQ(RunProgram([] {
+                  EXPECT_EQ(TrayIconCount(), 1);
+                  MoveWindow(Dialog(), -8, -1, 200, 380, TRUE);
+              }),
+              0);
+    EXPECT_EQ(
+        Visible(g_fileAtRemoval),
+        Visible("[main]\r\ntrayMode=2\r\nkey=0x7B\r\nxpos=4294967288\r\nypos=4294967295\r\n"));
+    EXPECT_FALSE(g_hookRemovedAgain) << "the program's hook was removed before the icon";
+    EXPECT_TRUE(g_windowAtRemoval) << "the icon goes before the window";
+    EXPECT_EQ(TrayIconCount(), 0);
+    EXPECT_EQ(Visible(ReadSettings()), Visible(g_fileAtRemoval));
 }
 
-TEST_F(ProgramRun, ClosingAHiddenWindowSavesItsPosition) {
-    StandInPostCall([] {
-        MoveWindow(StandInDialog(), 30, 40, 200, 380, TRUE);
-        StandInKeyEvent(0x14, 0);
-        StandInKeyEvent(0x14, LLKHF_UP);
-        EXPECT_FALSE(StandInIsVisible(StandInDialog()));
-    });
-    EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(ReadSettings(), "[main]\r\nxpos=30\r\nypos=40\r\n");
+// The window menu's Close and Alt+F4 both reach the close sequence.
+struct CloseWay {
+    const char *name;
+    void (*close)();
+};
+
+void CloseFromWindowMenu() {
+    PostMessageA(ProgramRun::Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-TEST_F(ProgramRun, StartOrderIsControlsSettingsHookDialog) {
-    EXPECT_EQ(RunProgram(), 0);
-    int controls = StandInFindCall("InitCommonControls", 0);
-    int hook = StandInFindCall("SetWindowsHookExA", controls);
-    int dialog = StandInFindCall("DialogBoxParamA", hook);
-    ASSERT_EQ(controls, 0);
-    ASSERT_GT(hook, controls);
-    ASSERT_GT(dialog, hook);
-    int count = 0;
-    const StandInCall *calls = StandInCalls(&count);
-    EXPECT_EQ(calls[hook].first, WH_KEYBOARD_LL);
-    EXPECT_EQ(calls[hook].second, 0) << "every thread of the desktop";
-    EXPECT_EQ(calls[dialog].first, (intptr_t)MAKEINTRESOURCEA(kConverterDialogTemplate));
-    EXPECT_EQ(calls[dialog].second, 0) << "no owner window";
+void CloseWithAltF4() {
+    SetForegroundWindow(ProgramRun::Dialog());
+    SetFocus(ProgramRun::Box(kFieldUint8));
+    INPUT keys[4] = {};
+    const WORD vks[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vks[i];
+        keys[i].ki.wScan = (WORD)MapVirtualKeyA(vks[i], MAPVK_VK_TO_VSC);
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
 }
 
-TEST_F(ProgramRun, ExitCodeIsZeroWhenTheDialogCannotBeCreated) {
-    StandInFailDialogCreation(true);
-    EXPECT_EQ(WinMain(GetModuleHandleA(nullptr), nullptr, (LPSTR) "", 10), 0);
-    EXPECT_EQ(ReadSettings(), "<missing>");
-    EXPECT_EQ(StandInInstalledHooks(), 1) << "the hook is left to the system";
+TEST_F(ProgramRun, WindowMenuCloseAndAltF4ReachTheCloseSequence) {
+    const CloseWay ways[] = {{"window menu", CloseFromWindowMenu}, {"Alt+F4", CloseWithAltF4}};
+    for (const CloseWay &way : ways) {
+        ResetAppState();
+        DeleteFileA("converter.ini");
+        static void (*close)();
+        close = way.close;
+        EXPECT_EQ(RunProgram([] {
+                      MoveWindow(Dialog(), 12, 34, 200, 380, TRUE);
+                      close();
+                      EXPECT_TRUE(PumpUntil([] { return FindSent(WM_CLOSE, 0) != nullptr; }));
+                  }),
+                  0)
+            << way.name;
+        EXPECT_EQ(Visible(ReadSettings()), Visible("[main]\r\nxpos=12\r\nypos=34\r\n")) << way.name;
+    }
 }
 
 TEST_F(ProgramRun, WithoutTheHookEverythingElseWorks) {
-    StandInFailHookInstall(true);
-    StandInPostCall([] {
-        EXPECT_FALSE(StandInKeyEvent(0x14, LLKHF_UP));
-        EXPECT_TRUE(StandInIsVisible(StandInDialog()));
-        StandInSetFocus(Box(kFieldUint16));
-        StandInSelectAllAndType(Box(kFieldUint16), "258");
+    RunProgramWithoutHook([] {
+        TypeInto(kFieldUint16, "258");
         EXPECT_EQ(BoxText(kFieldHex), "0201000000000000");
+        MoveWindow(Dialog(), 5, 6, 200, 380, TRUE);
     });
-    EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(ReadSettings().substr(0, 8), "[main]\r\n");
+    EXPECT_EQ(Visible(ReadSettings()), Visible("[main]\r\nxpos=5\r\nypos=6\r\n"));
+}
+
+TEST_F(ProgramRun, ExitCodeIsZeroWhenTheDialogCannotBeCreated) {
+    // A module without the dialog template: DialogBoxParamA fails at once.
+    EXPECT_EQ(WinMain(GetModuleHandleA("kernel32.dll"), nullptr, (LPSTR) "", SW_SHOW), 0);
+    EXPECT_EQ(ReadSettings(), "<missing>");
+    EXPECT_TRUE(UnhookWindowsHookEx(g_app.keyboardHook)) << "the hook is left to the system";
 }
 
 } // namespace

@@ -5,34 +5,30 @@
 #include <string.h>
 #include <string>
 
-#include "core/app_state.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
 #include "core/refresh_cycle.h"
+#include "core/refresh_state.h"
+#include "tests/box_cycle_fixture.h"
 
 namespace {
 
-class RefreshCycle : public ::testing::Test {
+class RefreshCycle : public BoxCycle {
   protected:
     void SetUp() override {
-        StartBoxesFromZero();
+        BoxCycle::SetUp();
         ClearWriteLog();
-    }
-    void TearDown() override {
-        ResetMemoryBoxes();
-        ResetAppState();
     }
     static void Type(FieldId id, const char *text) {
         ClearWriteLog();
         PasteIntoBox(id, text);
     }
-    static std::string Box(FieldId id) { return BoxText(id); }
 };
 
 TEST_F(RefreshCycle, StartShowsZeroEverywhereWithUint8Active) {
-    EXPECT_EQ(g_app.activeField, kFieldUint8);
-    EXPECT_FALSE(g_app.refreshInProgress);
+    EXPECT_EQ(g_refresh->activeField, kFieldUint8);
+    EXPECT_FALSE(g_refresh->refreshInProgress);
     for (int i = 0; i < kFieldCount; ++i) {
         const FieldSpec &row = kFieldTable[i];
         char zeroText[kMaxDisplayCapacity];
@@ -54,8 +50,8 @@ TEST_F(RefreshCycle, OneEditWritesTheTwelveOthersInTableOrderOnce) {
     }
     // The paste and each write report one change; no nested refresh writes anything more.
     EXPECT_EQ(g_memoryBoxes.handlingCount, kFieldCount);
-    EXPECT_EQ(g_app.activeField, kFieldInt16);
-    EXPECT_FALSE(g_app.refreshInProgress);
+    EXPECT_EQ(g_refresh->activeField, kFieldInt16);
+    EXPECT_FALSE(g_refresh->refreshInProgress);
 }
 
 TEST_F(RefreshCycle, EachEditStartsFromZeroBytes) {
@@ -102,7 +98,7 @@ TEST_F(RefreshCycle, ChangeWithoutFocusKeepsActiveFieldAndIsNormalised) {
     // Another program sets the uint32 box's text: uint32 has no focus.
     ClearWriteLog();
     WriteText(kFieldUint32, "0042");
-    EXPECT_EQ(g_app.activeField, kFieldInt16);
+    EXPECT_EQ(g_refresh->activeField, kFieldInt16);
     EXPECT_EQ(Box(kFieldUint32), "42");
     EXPECT_EQ(Box(kFieldInt16), "5"); // the active box is skipped
     EXPECT_EQ(Box(kFieldHex), "2A00000000000000");
@@ -111,7 +107,7 @@ TEST_F(RefreshCycle, ChangeWithoutFocusKeepsActiveFieldAndIsNormalised) {
 }
 
 TEST_F(RefreshCycle, WithNoActiveFieldEveryBoxIsWritten) {
-    g_app.activeField = kNoField;
+    g_refresh->activeField = kNoField;
     ClearWriteLog();
     RawValue value = ZeroRawValue();
     value.bytes[0] = 9;
@@ -121,12 +117,12 @@ TEST_F(RefreshCycle, WithNoActiveFieldEveryBoxIsWritten) {
 }
 
 TEST_F(RefreshCycle, NestedRefreshWritesNothing) {
-    g_app.refreshInProgress = true;
+    g_refresh->refreshInProgress = true;
     ClearWriteLog();
     RawValue value = ZeroRawValue();
     RefreshFields(&value);
     EXPECT_EQ(g_memoryBoxes.writeCount, 0);
-    g_app.refreshInProgress = false;
+    g_refresh->refreshInProgress = false;
 }
 
 TEST_F(RefreshCycle, OnlyTheFirst98CharactersAreParsed) {

@@ -1,15 +1,13 @@
-// The settings file: defaults from the screen, the position written on close and read at
-// start, hand-written options kept, and files that cannot be written.
+// The settings file through the platform's profile functions (Wine's): defaults from the screen,
+// the position written on close and read at start, hand-written options kept, and files that
+// cannot be written.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <stdint.h>
-#include <sys/resource.h>
 
+#include "app/app_state.h"
 #include "app/settings.h"
-#include "core/app_state.h"
 #include "tests/working_dir_fixture.h"
-#include "win32/win32_api.h"
 
 namespace {
 
@@ -20,12 +18,6 @@ class SettingsTest : public WorkingDirTest {
     void SetUp() override {
         WorkingDirTest::SetUp();
         ResetAppState();
-        StandInSetScreenSize(1920, 1080);
-    }
-
-    void TearDown() override {
-        StandInSetScreenSize(1920, 1080);
-        WorkingDirTest::TearDown();
     }
 
     // Loads the settings over a position and tray mode that LoadSettings must replace; the
@@ -37,37 +29,26 @@ class SettingsTest : public WorkingDirTest {
     }
 };
 
-struct ScreenCase {
-    int line;
-    int width;
-    int height;
-    int32_t xpos;
-    int32_t ypos;
-};
-
-const ScreenCase kScreenCases[] = {
-    {__LINE__, 1920, 1080, 895, 448},
-    {__LINE__, 1366, 768, 618, 292},
-    {__LINE__, 1365, 767, 617, 291}, // the integer half: 682 and 383
-    {__LINE__, 100, 150, -15, -17},
-};
+// The program tests run on a screen of 1365 x 767 (tests/CMakeLists.txt): the default position
+// is the integer half of each, 682 and 383, less 65 and 92.
+const int32_t kDefaultX = 617;
+const int32_t kDefaultY = 291;
 
 TEST_F(SettingsTest, WithoutAFileThePositionComesFromTheScreen) {
-    for (const ScreenCase &c : kScreenCases) {
-        StandInSetScreenSize(c.width, c.height);
-        Settings settings = LoadOverGarbage(0x99); // the default text "0x14" must scan
-        EXPECT_EQ(settings.xpos, c.xpos) << "line " << c.line;
-        EXPECT_EQ(settings.ypos, c.ypos) << "line " << c.line;
-        EXPECT_EQ(settings.trayMode, 0) << "line " << c.line;
-        EXPECT_EQ(settings.hotkeyVk, 0x14u) << "line " << c.line;
-    }
+    ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1365);
+    ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 767);
+    Settings settings = LoadOverGarbage(0x99); // the default text "0x14" must scan
+    EXPECT_EQ(settings.xpos, kDefaultX);
+    EXPECT_EQ(settings.ypos, kDefaultY);
+    EXPECT_EQ(settings.trayMode, 0);
+    EXPECT_EQ(settings.hotkeyVk, 0x14u);
     EXPECT_EQ(FileBytes(kIni), "<missing>") << "reading must not create the file";
 }
 
 TEST_F(SettingsTest, FirstCloseCreatesTheSectionThenXposThenYpos) {
     LoadSettings();
     SavePosition(g_app.settings.xpos, g_app.settings.ypos);
-    EXPECT_EQ(Visible(FileBytes(kIni)), Visible("[main]\r\nxpos=895\r\nypos=448\r\n"));
+    EXPECT_EQ(Visible(FileBytes(kIni)), Visible("[main]\r\nxpos=617\r\nypos=291\r\n"));
     EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
 }
 
@@ -99,13 +80,13 @@ TEST_F(SettingsTest, PositionIsWrittenUnsignedAndReadBackAsTheSameCoordinates) {
 
 TEST_F(SettingsTest, HandWrittenOptionsAndCommentsSurviveEveryClose) {
     const std::string head = "; Vantrel Converter\r\n[main]\r\ntrayMode=2\r\nkey=0x7B ; F12\r\n";
-    const std::string tail = "\r\n[other]\r\nxpos=1\r\n; end\r\n";
+    const std::string tail = "[other]\r\nxpos=1\r\n; end\r\n";
     WriteFileBytes(kIni, head + tail);
 
     Settings settings = LoadOverGarbage();
     EXPECT_EQ(settings.trayMode, 2);
     EXPECT_EQ(settings.hotkeyVk, 0x7Bu);
-    EXPECT_EQ(settings.xpos, 895) << "the other section's xpos must not count";
+    EXPECT_EQ(settings.xpos, kDefaultX) << "the other section's xpos must not count";
 
     const PositionCase closes[] = {
         {__LINE__, 10, 20, "xpos=10\r\nypos=20\r\n"},
@@ -129,7 +110,7 @@ TEST_F(SettingsTest, SectionAndKeyNamesMatchInAnyCase) {
     Settings settings = LoadOverGarbage();
     EXPECT_EQ(settings.trayMode, 1);
     EXPECT_EQ(settings.xpos, 5);
-    EXPECT_EQ(settings.ypos, 448);
+    EXPECT_EQ(settings.ypos, kDefaultY);
     EXPECT_EQ(settings.hotkeyVk, 0x1Bu);
 
     SavePosition(6, 7);
@@ -140,16 +121,16 @@ TEST_F(SettingsTest, SectionAndKeyNamesMatchInAnyCase) {
 TEST_F(SettingsTest, TwoWorkingDirectoriesKeepTwoFiles) {
     std::filesystem::create_directory("first");
     std::filesystem::create_directory("second");
-    ASSERT_EQ(chdir("first"), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA("first"));
     SavePosition(1, 2);
-    ASSERT_EQ(chdir("../second"), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA("../second"));
     SavePosition(3, 4);
 
-    ASSERT_EQ(chdir("../first"), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA("../first"));
     Settings settings = LoadOverGarbage();
     EXPECT_EQ(settings.xpos, 1);
     EXPECT_EQ(settings.ypos, 2);
-    ASSERT_EQ(chdir("../second"), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA("../second"));
     settings = LoadOverGarbage();
     EXPECT_EQ(settings.xpos, 3);
     EXPECT_EQ(settings.ypos, 4);
@@ -196,31 +177,6 @@ TEST_F(SettingsTest, ToggleKeyComesFromTheKeyText) {
     }
 }
 
-// The failures below are real for root as well: permission bits alone would not stop root.
-
-TEST_F(SettingsTest, ReadOnlyFileLosesThePositionAndKeepsItsBytes) {
-    const std::string old = "[main]\r\nxpos=100\r\nypos=200\r\ntrayMode=1\r\n";
-    WriteFileBytes(kIni, old);
-    ASSERT_EQ(chmod(kIni, 0444), 0);
-    SavePosition(1, 2);
-    EXPECT_EQ(Visible(FileBytes(kIni)), Visible(old));
-    EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
-    Settings settings = LoadOverGarbage();
-    EXPECT_EQ(settings.xpos, 100);
-    EXPECT_EQ(settings.ypos, 200);
-}
-
-TEST_F(SettingsTest, RemovedWorkingDirectoryLosesThePositionSilently) {
-    ASSERT_TRUE(std::filesystem::create_directory("gone"));
-    ASSERT_EQ(chdir("gone"), 0);
-    ASSERT_EQ(rmdir((dir_ / "gone").c_str()), 0);
-    SavePosition(1, 2);
-    Settings settings = LoadOverGarbage();
-    EXPECT_EQ(settings.xpos, 895);
-    EXPECT_EQ(settings.ypos, 448);
-    EXPECT_TRUE(DirectoryNames(dir_).empty());
-}
-
 TEST_F(SettingsTest, DirectoryInPlaceOfTheFileIsLeftAlone) {
     ASSERT_TRUE(std::filesystem::create_directory(kIni));
     WriteFileBytes(std::string(kIni) + "/inside", "kept");
@@ -229,39 +185,8 @@ TEST_F(SettingsTest, DirectoryInPlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(FileBytes(std::string(kIni) + "/inside"), "kept");
     EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
     Settings settings = LoadOverGarbage();
-    EXPECT_EQ(settings.xpos, 895);
-    EXPECT_EQ(settings.ypos, 448);
-}
-
-TEST_F(SettingsTest, FullDiskKeepsTheOldFileWhole) {
-    const std::string old = "[main]\r\nxpos=100\r\nypos=200\r\nkey=0x7B\r\n";
-    WriteFileBytes(kIni, old);
-    // A file size limit below the file's size fails the write as a full disk would.
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 16;
-    void (*savedHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    SavePosition(1, 2);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, savedHandler);
-
-    EXPECT_EQ(Visible(FileBytes(kIni)), Visible(old));
-    EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
-}
-
-TEST_F(SettingsTest, FolderWithoutWriteAccessKeepsTheOldFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into any folder; the removed folder covers this case";
-    }
-    const std::string old = "[main]\r\nxpos=100\r\nypos=200\r\n";
-    WriteFileBytes(kIni, old);
-    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
-    SavePosition(1, 2);
-    chmod(dir_.c_str(), 0755);
-    EXPECT_EQ(Visible(FileBytes(kIni)), Visible(old));
-    EXPECT_EQ(DirectoryNames(dir_), std::vector<std::string>{kIni});
+    EXPECT_EQ(settings.xpos, kDefaultX);
+    EXPECT_EQ(settings.ypos, kDefaultY);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include <time.h>
 #include <string>
 
-#include "core/app_state.h"
 #include "core/field_table.h"
 #include "core/make_utc_time.h"
 #include "core/memory_boxes.h"
 #include "core/time_fields.h"
+#include "tests/box_cycle_fixture.h"
 #include "tests/test_support.h"
 #include "tests/zone_override.h"
 
@@ -319,17 +319,11 @@ TEST_F(CTimeInZone, MakeUtcTimeHonoursTmIsdstAndCarries) {
     }
 }
 
-class TimeBoxes : public ZoneOverride {
+class TimeBoxes : public BoxCycleOver<ZoneOverride> {
   protected:
     void SetUp() override {
-        ZoneOverride::SetUp();
+        BoxCycleOver<ZoneOverride>::SetUp();
         UseZone("UTC0");
-        StartBoxesFromZero();
-    }
-    void TearDown() override {
-        ResetMemoryBoxes();
-        ResetAppState();
-        ZoneOverride::TearDown();
     }
 };
 

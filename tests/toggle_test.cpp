@@ -1,9 +1,8 @@
-// The toggle key and the tray icon on the stand-in window system: what passes the hook, what
-// toggles, and where the icon is in each tray mode.
+// The toggle key and the tray icon under Wine: what passes the hook, what toggles, where the icon
+// is in each tray mode, and the hooks of other programs.
 #include "tests/program_fixture.h"
 
-#include <string.h>
-
+#include "core/control_ids.h"
 #include "toggle/keyboard_hook.h"
 #include "toggle/tray_icon.h"
 
@@ -11,22 +10,36 @@ namespace {
 
 const DWORD kCapsLock = 0x14;
 const DWORD kKeyA = 0x41;
+const WORD kF12 = 0x7B;
 
-void PressAndRelease(DWORD vk) {
-    StandInKeyEvent(vk, 0);
-    StandInKeyEvent(vk, LLKHF_UP);
+// A hook of another program: installed before the converter's, it sees what the converter's
+// passes on; installed after it, it is called first.
+int g_otherSawPresses;
+int g_otherSawReleases;
+bool g_otherConsumesF12Release;
+LRESULT CALLBACK OtherProgramHook(int code, WPARAM wParam, LPARAM lParam) {
+    const KBDLLHOOKSTRUCT *event = (const KBDLLHOOKSTRUCT *)lParam;
+    if (code == HC_ACTION && event->vkCode == kF12) {
+        ++*((event->flags & LLKHF_UP) ? &g_otherSawReleases : &g_otherSawPresses);
+        if (g_otherConsumesF12Release && (event->flags & LLKHF_UP)) {
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-bool Shown() {
-    return StandInIsVisible(StandInDialog());
+void ResetOtherProgram(bool consumesRelease) {
+    g_otherSawPresses = g_otherSawReleases = 0;
+    g_otherConsumesF12Release = consumesRelease;
 }
 
-void ClickIcon(UINT mouseMessage) {
-    SendMessageA(StandInDialog(), WM_TRAYICON, 1, (LPARAM)mouseMessage);
+bool WaitShown(bool shown) {
+    return ProgramRun::PumpUntil([shown] { return ProgramRun::Shown() == shown; });
 }
 
+// The hook procedure's decision for each kind of event, called as the system calls it.
 TEST_F(ProgramRun, OnlyTheReleaseOfTheToggleKeyIsConsumed) {
-    StandInPostCall([] {
+    RunProgram([] {
         struct {
             int line;
             DWORD vk;
@@ -43,91 +56,85 @@ TEST_F(ProgramRun, OnlyTheReleaseOfTheToggleKeyIsConsumed) {
             {__LINE__, kCapsLock, LLKHF_UP | LLKHF_EXTENDED, true, false},
         };
         for (const auto &e : events) {
-            int delivered = StandInDeliveredKeyEvents();
-            EXPECT_EQ(StandInKeyEvent(e.vk, e.flags), e.consumed) << "line " << e.line;
-            EXPECT_EQ(StandInDeliveredKeyEvents() - delivered, e.consumed ? 0 : 1)
-                << "line " << e.line;
-            EXPECT_EQ(Shown(), e.shownAfter) << "line " << e.line;
+            KBDLLHOOKSTRUCT event = {e.vk, 0, e.flags, 0, 0};
+            LRESULT result = KeyboardHookProc(
+                HC_ACTION, (e.flags & LLKHF_UP) ? WM_KEYUP : WM_KEYDOWN, (LPARAM)&event);
+            EXPECT_EQ(result != 0, e.consumed) << "line " << e.line;
+            EXPECT_TRUE(WaitShown(e.shownAfter)) << "line " << e.line;
             EXPECT_EQ(g_app.windowShown, e.shownAfter) << "line " << e.line;
         }
+        // Other codes pass without the event being looked at.
+        EXPECT_EQ(KeyboardHookProc(3, WM_KEYUP, 0), 0);
     });
-    EXPECT_EQ(RunProgram(), 0);
 }
 
-TEST_F(ProgramRun, ConfiguredKeyTogglesAndCapsLockPasses) {
-    WriteSettings("[main]\nkey=0x41\n");
-    StandInPostCall([] {
-        EXPECT_EQ(g_app.settings.hotkeyVk, kKeyA);
-        int delivered = StandInDeliveredKeyEvents();
-        PressAndRelease(kCapsLock);
+// Real key presses through the system's hook chain: the converter's hook consumes the toggle
+// key's release only, so a program hooked before it still sees everything else.
+TEST_F(ProgramRun, ConfiguredKeyTogglesAndOtherKeysPassTheChain) {
+    WriteSettings("[main]\r\nkey=0x7B\r\n");
+    ResetOtherProgram(false);
+    HHOOK before =
+        SetWindowsHookExA(WH_KEYBOARD_LL, OtherProgramHook, GetModuleHandleA(nullptr), 0);
+    ASSERT_NE(before, nullptr);
+    RunProgram([] {
+        EXPECT_EQ(g_app.settings.hotkeyVk, kF12);
+        PressAndRelease(kF12);
+        EXPECT_TRUE(WaitShown(false));
+        EXPECT_TRUE(PumpUntil([] { return g_otherSawPresses == 1; }));
+        PressAndRelease(kF12);
+        EXPECT_TRUE(WaitShown(true));
+        EXPECT_TRUE(PumpUntil([] { return g_otherSawPresses == 2; }));
+        EXPECT_EQ(g_otherSawReleases, 0) << "the releases were consumed";
+    });
+    EXPECT_TRUE(UnhookWindowsHookEx(before));
+}
+
+// Another copy with the same key, started after this one: its hook is called first and
+// consumes the release. When this copy closes it removes its own hook and leaves the other's.
+TEST_F(ProgramRun, CopyStartedLastTogglesAndKeepsItsHookAfterOurClose) {
+    WriteSettings("[main]\r\nkey=0x7B\r\n");
+    ResetOtherProgram(true);
+    static HHOOK after;
+    RunProgram([] {
+        after = SetWindowsHookExA(WH_KEYBOARD_LL, OtherProgramHook, GetModuleHandleA(nullptr), 0);
+        ASSERT_NE(after, nullptr);
+        PressAndRelease(kF12);
+        EXPECT_TRUE(PumpUntil([] { return g_otherSawReleases == 1; }));
         EXPECT_TRUE(Shown());
-        PressAndRelease(kKeyA); // the press still types a letter
-        EXPECT_FALSE(Shown());
-        EXPECT_EQ(StandInDeliveredKeyEvents() - delivered, 3);
-        PressAndRelease(kKeyA);
-        EXPECT_TRUE(Shown());
+        EXPECT_TRUE(g_app.windowShown);
     });
-    RunProgram();
+    EXPECT_FALSE(UnhookWindowsHookEx(g_app.keyboardHook)) << "the converter's hook is gone";
+    EXPECT_TRUE(UnhookWindowsHookEx(after)) << "the other program's hook is still there";
 }
 
-TEST(KeyboardHook, NonActionCodesPassWithoutLookingAtTheEvent) {
-    StandInReset();
-    ResetAppState();
-    g_app.keyboardHook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHookProc, nullptr, 0);
-    EXPECT_EQ(KeyboardHookProc(3, WM_KEYUP, 0), 0); // a null event is never read
-    KBDLLHOOKSTRUCT release = {kCapsLock, 0, LLKHF_UP, 0, 0};
-    EXPECT_EQ(KeyboardHookProc(1, WM_KEYUP, (LPARAM)&release), 0);
-    EXPECT_TRUE(g_app.windowShown);
-    StandInReset();
-    ResetAppState();
-}
-
-// Another copy of the program with the same key: the hook installed last is called first and
-// consumes the release; the earlier one never sees it.
-int g_otherCopyReleases;
-LRESULT CALLBACK OtherCopyHook(int code, WPARAM wParam, LPARAM lParam) {
-    const KBDLLHOOKSTRUCT *event = (const KBDLLHOOKSTRUCT *)lParam;
-    if (code == HC_ACTION && event->vkCode == kCapsLock && (event->flags & LLKHF_UP)) {
-        ++g_otherCopyReleases;
-        return 1;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-TEST_F(ProgramRun, CopyStartedLastToggles) {
-    g_otherCopyReleases = 0;
-    SetWindowsHookExA(WH_KEYBOARD_LL, OtherCopyHook, nullptr, 0); // started first
-    StandInPostCall([] {
-        PressAndRelease(kCapsLock);
-        EXPECT_FALSE(Shown());
-        EXPECT_EQ(g_otherCopyReleases, 0);
-        // Now a copy started after this one.
-        SetWindowsHookExA(WH_KEYBOARD_LL, OtherCopyHook, nullptr, 0);
-        PressAndRelease(kCapsLock);
-        EXPECT_FALSE(Shown());
-        EXPECT_EQ(g_otherCopyReleases, 1);
+TEST_F(ProgramRun, ClosingAHiddenWindowSavesItsPosition) {
+    RunProgram([] {
+        MoveWindow(Dialog(), 30, 40, 200, 380, TRUE);
+        KBDLLHOOKSTRUCT release = {kCapsLock, 0, LLKHF_UP, 0, 0};
+        KeyboardHookProc(HC_ACTION, WM_KEYUP, (LPARAM)&release);
+        EXPECT_TRUE(WaitShown(false));
     });
-    RunProgram();
+    EXPECT_EQ(Visible(ReadSettings()), Visible("[main]\r\nxpos=30\r\nypos=40\r\n"));
 }
 
 TEST_F(ProgramRun, IconDataDescribesTheProgram) {
-    WriteSettings("[main]\ntrayMode=2\n");
-    StandInPostCall([] {
-        const NOTIFYICONDATAA *icon = StandInFindTrayIcon(StandInDialog(), 1);
-        ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->cbSize, sizeof(NOTIFYICONDATAA));
-        EXPECT_EQ(icon->uFlags, 7u);
-        EXPECT_EQ(icon->uCallbackMessage, 1224u);
-        EXPECT_EQ(icon->hIcon, StandInProgramIcon());
-        EXPECT_STREQ(icon->szTip, "Vantrel Converter");
-        EXPECT_EQ(icon->dwState, 0u);
-        EXPECT_EQ(icon->szInfo[0], '\0');
-        int load = StandInFindCall("LoadImageA", 0);
-        ASSERT_GE(load, 0);
-        int count = 0;
-        EXPECT_EQ(StandInCalls(&count)[load].first, 16);
+    WriteSettings("[main]\r\ntrayMode=2\r\n");
+    RunProgram([] {
+        ASSERT_EQ(g_shellCalls.size(), 1u);
+        const NOTIFYICONDATAA &icon = g_shellCalls[0].data;
+        EXPECT_EQ(icon.cbSize, sizeof(NOTIFYICONDATAA));
+        EXPECT_EQ(icon.hWnd, Dialog());
+        EXPECT_EQ(icon.uID, 1u);
+        EXPECT_EQ(icon.uFlags, 7u);
+        EXPECT_EQ(icon.uCallbackMessage, 1224u);
+        // The shared 16 x 16 image of the program's icon.
+        EXPECT_EQ(icon.hIcon, LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_CONVERTER),
+                                         IMAGE_ICON, 16, 16, LR_SHARED));
+        EXPECT_NE(icon.hIcon, nullptr);
+        EXPECT_STREQ(icon.szTip, "Vantrel Converter");
+        EXPECT_EQ(icon.dwState, 0u);
+        EXPECT_EQ(icon.szInfo[0], '\0');
     });
-    RunProgram();
 }
 
 // Where the icon is after each event, for each tray mode.
@@ -135,8 +142,8 @@ struct ModeCase {
     int line;
     const char *mode;
     int afterSetUp;
-    int afterHideByKey;
-    int afterShowByKey;
+    int afterHide;
+    int afterShow;
     int afterHideAgain;
     int afterClickWhileHidden;
 };
@@ -149,39 +156,61 @@ const ModeCase kModeCases[] = {
 int g_icons[5];
 bool g_shownAfterClick;
 
+void Toggle() {
+    KBDLLHOOKSTRUCT release = {kCapsLock, 0, LLKHF_UP, 0, 0};
+    KeyboardHookProc(HC_ACTION, WM_KEYUP, (LPARAM)&release);
+}
+
+void ClickIcon(LPARAM mouse) {
+    SendMessageA(ProgramRun::Dialog(), WM_TRAYICON, 1, mouse);
+}
+
 TEST_F(ProgramRun, TrayModesPutTheIconWhereTheyShould) {
     for (const ModeCase &c : kModeCases) {
-        StandInReset();
         ResetAppState();
-        WriteSettings(std::string("[main]\ntrayMode=") + c.mode + "\n");
-        StandInPostCall([] {
-            g_icons[0] = StandInTrayIconCount();
-            PressAndRelease(kCapsLock);
-            g_icons[1] = StandInTrayIconCount();
-            PressAndRelease(kCapsLock);
-            g_icons[2] = StandInTrayIconCount();
+        ResetRecordingShell();
+        WriteSettings(std::string("[main]\r\ntrayMode=") + c.mode + "\r\n");
+        RunProgram([] {
+            g_icons[0] = TrayIconCount();
+            Toggle();
+            EXPECT_TRUE(WaitShown(false));
+            g_icons[1] = TrayIconCount();
+            Toggle();
+            EXPECT_TRUE(WaitShown(true));
+            g_icons[2] = TrayIconCount();
             // A click while shown, and other mouse messages, do nothing.
             ClickIcon(WM_LBUTTONDOWN);
             EXPECT_TRUE(Shown());
-            PressAndRelease(kCapsLock);
-            g_icons[3] = StandInTrayIconCount();
+            Toggle();
+            EXPECT_TRUE(WaitShown(false));
+            g_icons[3] = TrayIconCount();
             ClickIcon(WM_RBUTTONDOWN);
             ClickIcon(WM_LBUTTONDBLCLK);
             ClickIcon(WM_MOUSEMOVE);
-            EXPECT_FALSE(Shown());
-            // A left-button press on the icon brings the hidden window back.
-            ClickIcon(WM_LBUTTONDOWN);
-            g_icons[4] = StandInTrayIconCount();
-            g_shownAfterClick = Shown();
+            EXPECT_FALSE(PumpUntil([] { return Shown(); }, 200));
+            // A left-button press brings the hidden window back, whatever the high word holds.
+            ClickIcon(MAKELPARAM(WM_LBUTTONDOWN, 0x8001));
+            g_shownAfterClick = WaitShown(true);
+            g_icons[4] = TrayIconCount();
         });
-        EXPECT_EQ(RunProgram(), 0);
         EXPECT_EQ(g_icons[0], c.afterSetUp) << "line " << c.line;
-        EXPECT_EQ(g_icons[1], c.afterHideByKey) << "line " << c.line;
-        EXPECT_EQ(g_icons[2], c.afterShowByKey) << "line " << c.line;
+        EXPECT_EQ(g_icons[1], c.afterHide) << "line " << c.line;
+        EXPECT_EQ(g_icons[2], c.afterShow) << "line " << c.line;
         EXPECT_EQ(g_icons[3], c.afterHideAgain) << "line " << c.line;
         EXPECT_EQ(g_icons[4], c.afterClickWhileHidden) << "line " << c.line;
         EXPECT_TRUE(g_shownAfterClick) << "line " << c.line;
-        EXPECT_EQ(StandInTrayIconCount(), 0) << "line " << c.line << ": removed on close";
+        EXPECT_EQ(TrayIconCount(), 0) << "line " << c.line << ": removed on close";
+        // Mode 1 adds the icon while the window is still visible and removes it before the
+        // window shows again.
+        for (const ShellCall &call : g_shellCalls) {
+            if (std::string(c.mode) == "1" && call.message == NIM_ADD) {
+                EXPECT_TRUE(call.windowVisible) << "line " << c.line << ": added before hiding";
+            }
+            if (std::string(c.mode) == "1" && call.message == NIM_DELETE &&
+                &call != &g_shellCalls.back()) {
+                EXPECT_FALSE(call.windowVisible) << "line " << c.line << ": removed before showing";
+            }
+        }
     }
 }
 

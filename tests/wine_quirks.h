@@ -3,19 +3,19 @@
 #pragma once
 
 #include "core/calendar.h"
-#include "win32/win32_api.h"
+#include "core/file_time.h"
+
+#if defined(_WIN32)
+#include <windows.h>
 
 inline bool RunningUnderWine() {
-#if defined(_WIN32)
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
 }
+#endif
 
 // Wine's SystemTimeToFileTime accepts 29 February of every year and years after 30827.
-inline bool IsWineSystemTimeQuirk(const SYSTEMTIME &st) {
-    bool leapDayOfCommonYear = st.wMonth == 2 && st.wDay == 29 && !IsLeapYear(st.wYear);
-    return leapDayOfCommonYear || st.wYear > 30827;
+inline bool IsWineSystemTimeQuirk(const CivilTime &t) {
+    bool leapDayOfCommonYear = t.wMonth == 2 && t.wDay == 29 && !IsLeapYear(t.wYear);
+    return leapDayOfCommonYear || t.wYear > 30827;
 }

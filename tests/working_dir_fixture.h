@@ -9,9 +9,6 @@
 #include <vector>
 
 #include <stdio.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/file_text.h"
 
@@ -21,12 +18,18 @@ class WorkingDirTest : public ::testing::Test {
         std::error_code error;
         previousDir_ = std::filesystem::current_path(error);
         ASSERT_FALSE(error) << error.message();
-        std::string pattern = (std::filesystem::temp_directory_path() / "converter-XXXXXX");
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        dir_ = name.data();
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        ASSERT_FALSE(error) << error.message();
+        for (unsigned n = 0; n < 1000 && dir_.empty(); ++n) {
+            char name[40];
+            snprintf(name, sizeof(name), "converter-%u-%u", (unsigned)rand(), n);
+            if (std::filesystem::create_directory(temp / name, error)) {
+                dir_ = temp / name;
+            }
+        }
+        ASSERT_FALSE(dir_.empty()) << "no scratch directory in " << temp.string();
+        std::filesystem::current_path(dir_, error);
+        ASSERT_FALSE(error) << error.message();
     }
 
     void TearDown() override {

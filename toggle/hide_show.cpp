@@ -1,7 +1,7 @@
 // Hiding and showing the converter window.
 #include "toggle/hide_show.h"
 
-#include "core/app_state.h"
+#include "app/app_state.h"
 #include "toggle/tray_icon.h"
 
 void HideConverter() {

@@ -3,7 +3,7 @@
 // starts, before there is a window to hide, is passed on too.
 #include "toggle/keyboard_hook.h"
 
-#include "core/app_state.h"
+#include "app/app_state.h"
 #include "toggle/hide_show.h"
 
 // The window's own visibility says which way to toggle, and windowShown follows it: when the

@@ -3,11 +3,11 @@
 
 #include <string.h>
 
-#include "core/app_state.h"
+#include "app/app_state.h"
+#include "core/control_ids.h"
 #include "toggle/hide_show.h"
 
 static const UINT kTrayIconId = 1;
-static const int kProgramIconResource = 8001;
 static const int kTrayIconPixels = 16;
 static const char kTrayTip[] = "Vantrel Converter";
 
@@ -29,9 +29,8 @@ void AddTrayIcon() {
     ZeroIconData(&data);
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = WM_TRAYICON;
-    data.hIcon =
-        (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kProgramIconResource),
-                          IMAGE_ICON, kTrayIconPixels, kTrayIconPixels, LR_SHARED);
+    data.hIcon = (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_CONVERTER),
+                                   IMAGE_ICON, kTrayIconPixels, kTrayIconPixels, LR_SHARED);
     lstrcpyA(data.szTip, kTrayTip);
     Shell_NotifyIconA(NIM_ADD, &data);
 }

@@ -1,7 +1,7 @@
 // The notification-area icon that stands for the converter window, and its callback message.
 #pragma once
 
-#include "win32/win32_api.h"
+#include "app/windows_api.h"
 
 // The meanings of the "trayMode" setting; any other value acts as TrayNever.
 enum TrayMode { TrayNever = 0, TrayWhileHidden = 1, TrayAlways = 2 };

@@ -2,49 +2,51 @@
 // dialog manager.
 #include "ui/converter_dialog.h"
 
+#include "app/app_state.h"
 #include "app/settings.h"
-#include "core/app_state.h"
+#include "core/control_ids.h"
 #include "core/field_table.h"
 #include "core/refresh_cycle.h"
 #include "toggle/tray_icon.h"
 
-// WM_COMMAND ids 4001 to 4026: the thirteen field boxes, their labels and the credit line.
-static const int kFirstControlId = 4001;
-static const int kControlIdCount = 26;
+// WM_COMMAND ids from the uint8 box to the int64 box: the thirteen field boxes, their labels
+// and the credit line.
+static const int kFirstControlId = IDC_UINT8;
+static const int kControlIdCount = IDC_INT64 - IDC_UINT8 + 1;
 
 static void IgnoreControl(FieldId) {}
 
 static void (*const kControlHandlers[kControlIdCount])(FieldId) = {
-    OnFieldChanged, // 4001 uint8
-    OnFieldChanged, // 4002 uint16
-    OnFieldChanged, // 4003 uint32
-    OnFieldChanged, // 4004 int8
-    OnFieldChanged, // 4005 int16
-    OnFieldChanged, // 4006 int32
-    IgnoreControl,  // 4007 label
-    IgnoreControl,  // 4008 label
-    IgnoreControl,  // 4009 label
-    IgnoreControl,  // 4010 label
-    IgnoreControl,  // 4011 label
-    IgnoreControl,  // 4012 label
-    OnFieldChanged, // 4013 HEX
-    IgnoreControl,  // 4014 label
-    OnFieldChanged, // 4015 float
-    OnFieldChanged, // 4016 uint64
-    IgnoreControl,  // 4017 label
-    IgnoreControl,  // 4018 label
-    OnFieldChanged, // 4019 double
-    IgnoreControl,  // 4020 label
-    OnFieldChanged, // 4021 Win32 time
-    IgnoreControl,  // 4022 label
-    OnFieldChanged, // 4023 C time
-    IgnoreControl,  // 4024 label
-    IgnoreControl,  // 4025 credit line
-    OnFieldChanged, // 4026 int64
+    OnFieldChanged, // uint8
+    OnFieldChanged, // uint16
+    OnFieldChanged, // uint32
+    OnFieldChanged, // int8
+    OnFieldChanged, // int16
+    OnFieldChanged, // int32
+    IgnoreControl,  // uint8 label
+    IgnoreControl,  // uint16 label
+    IgnoreControl,  // uint32 label
+    IgnoreControl,  // int8 label
+    IgnoreControl,  // int16 label
+    IgnoreControl,  // int32 label
+    OnFieldChanged, // HEX
+    IgnoreControl,  // HEX label
+    OnFieldChanged, // float
+    OnFieldChanged, // uint64
+    IgnoreControl,  // float label
+    IgnoreControl,  // uint64 label
+    OnFieldChanged, // double
+    IgnoreControl,  // double label
+    OnFieldChanged, // Win32 time
+    IgnoreControl,  // Win32 time label
+    OnFieldChanged, // C time
+    IgnoreControl,  // C time label
+    IgnoreControl,  // credit line
+    OnFieldChanged, // int64
 };
 
 // wParam of the set-up's second notification: EN_CHANGE from the uint8 box.
-static const WPARAM kUint8ChangedWParam = 0x03000FA1;
+static const WPARAM kUint8ChangedWParam = MAKEWPARAM(IDC_UINT8, EN_CHANGE);
 
 static void OnDialogInit(HWND dialog) {
     g_app.dialogWindow = dialog;
@@ -56,8 +58,7 @@ static void OnDialogInit(HWND dialog) {
             SendMessageA(g_app.fieldEdit[i], EM_LIMITTEXT, (WPARAM)kFieldTable[i].textLimit, 0);
         }
     }
-    g_app.activeField = kFieldUint8;
-    SetWindowTextA(g_app.fieldEdit[FieldIndex(kFieldUint8)], "0");
+    StartFieldsFromZero();
     SendMessageA(dialog, WM_COMMAND, kUint8ChangedWParam, 0);
 
     RECT rect;

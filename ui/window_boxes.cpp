@@ -1,5 +1,5 @@
 // The field boxes of the converter window: the core's box operations on its edit controls.
-#include "core/app_state.h"
+#include "app/app_state.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 

@@ -16,6 +16,7 @@
 #include <string.h>
 #include <string>
 
+#include "core/control_ids.h"
 #include "tests/e2e/driver_support.h"
 #include "tests/file_text.h"
 
@@ -67,19 +68,19 @@ void CheckWindowLooks(HWND window) {
     const struct {
         int id;
         const char *text;
-    } zeros[] = {{4001, "0"},
-                 {4002, "0"},
-                 {4003, "0"},
-                 {4016, "0"},
-                 {4004, "0"},
-                 {4005, "0"},
-                 {4006, "0"},
-                 {4026, "0"},
-                 {4013, "0000000000000000"},
-                 {4015, "0.000000"},
-                 {4019, "0.000000e+00"},
-                 {4021, "01.01.1601 00:00:00"},
-                 {4023, "01.01.1970 00:00:00"}};
+    } zeros[] = {{IDC_UINT8, "0"},
+                 {IDC_UINT16, "0"},
+                 {IDC_UINT32, "0"},
+                 {IDC_UINT64, "0"},
+                 {IDC_INT8, "0"},
+                 {IDC_INT16, "0"},
+                 {IDC_INT32, "0"},
+                 {IDC_INT64, "0"},
+                 {IDC_HEX, "0000000000000000"},
+                 {IDC_FLOAT, "0.000000"},
+                 {IDC_DOUBLE, "0.000000e+00"},
+                 {IDC_WIN32_TIME, "01.01.1601 00:00:00"},
+                 {IDC_C_TIME, "01.01.1970 00:00:00"}};
     for (const auto &z : zeros) {
         std::string text = BoxText(window, z.id);
         std::string what = "box " + std::to_string(z.id) + " shows zero";
@@ -113,8 +114,10 @@ void CheckLabelsWhole(HWND window) {
           "the dialog is laid out in the template's font",
           "client " + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
               ", base units " + std::to_string(baseX) + "x" + std::to_string(baseY));
-    const int labels[] = {4007, 4008, 4009, 4018, 4010, 4011, 4012,
-                          4027, 4014, 4017, 4020, 4022, 4024, 4025};
+    const int labels[] = {
+        IDC_UINT8_LABEL,  IDC_UINT16_LABEL,     IDC_UINT32_LABEL, IDC_UINT64_LABEL, IDC_INT8_LABEL,
+        IDC_INT16_LABEL,  IDC_INT32_LABEL,      IDC_INT64_LABEL,  IDC_HEX_LABEL,    IDC_FLOAT_LABEL,
+        IDC_DOUBLE_LABEL, IDC_WIN32_TIME_LABEL, IDC_C_TIME_LABEL, IDC_CREDIT};
     for (int id : labels) {
         HWND label = GetDlgItem(window, id);
         char text[64] = {0};
@@ -137,18 +140,20 @@ void CheckTyping(HWND window) {
     // A fresh window has the focus in uint8; three tabs reach int8.
     FocusByTabs(window, 3);
     TypeText("-1");
-    Check(WaitForBox(window, 4001, "255"), "'-1' typed into int8 gives uint8 255",
-          BoxText(window, 4001));
-    Check(BoxText(window, 4004) == "-1", "int8 keeps its text", BoxText(window, 4004));
-    Check(BoxText(window, 4013) == "FF00000000000000", "HEX after int8 -1", BoxText(window, 4013));
+    Check(WaitForBox(window, IDC_UINT8, "255"), "'-1' typed into int8 gives uint8 255",
+          BoxText(window, IDC_UINT8));
+    Check(BoxText(window, IDC_INT8) == "-1", "int8 keeps its text", BoxText(window, IDC_INT8));
+    Check(BoxText(window, IDC_HEX) == "FF00000000000000", "HEX after int8 -1",
+          BoxText(window, IDC_HEX));
     // From int8, five more tabs reach double (int16, int32, HEX, float, double).
     for (int i = 0; i < 5; ++i) {
         TapKey(VK_TAB);
     }
     TypeText("1.5");
-    Check(WaitForBox(window, 4013, "000000000000F83F"), "'1.5' typed into double",
-          BoxText(window, 4013));
-    Check(BoxText(window, 4015) == "0.000000", "float after double 1.5", BoxText(window, 4015));
+    Check(WaitForBox(window, IDC_HEX, "000000000000F83F"), "'1.5' typed into double",
+          BoxText(window, IDC_HEX));
+    Check(BoxText(window, IDC_FLOAT) == "0.000000", "float after double 1.5",
+          BoxText(window, IDC_FLOAT));
     // Shift+Tab eight times goes back to uint8.
     SendKey(VK_SHIFT, false);
     for (int i = 0; i < 8; ++i) {
@@ -156,9 +161,10 @@ void CheckTyping(HWND window) {
     }
     SendKey(VK_SHIFT, true);
     TypeText("1234");
-    Check(WaitForBox(window, 4001, "123"), "uint8 refuses a fourth character",
-          BoxText(window, 4001));
-    Check(WaitForBox(window, 4002, "123"), "uint16 follows uint8", BoxText(window, 4002));
+    Check(WaitForBox(window, IDC_UINT8, "123"), "uint8 refuses a fourth character",
+          BoxText(window, IDC_UINT8));
+    Check(WaitForBox(window, IDC_UINT16, "123"), "uint16 follows uint8",
+          BoxText(window, IDC_UINT16));
     TapKey(VK_ESCAPE);
     TapKey(VK_RETURN);
     Sleep(300);
@@ -228,7 +234,7 @@ int RunDemo(const std::string &exe, const std::string &folder, const char *pictu
     SetWindowPos(program.window, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     FocusByTabs(program.window, 7); // the float box
     TypeText("-2.5e3");
-    WaitForBox(program.window, 4013, "00401CC500000000");
+    WaitForBox(program.window, IDC_HEX, "00401CC500000000");
     Sleep(500);
     bool saved = SaveWindowPicture(program.window, picture);
     DWORD exitCode = CloseProgram(&program);
@@ -248,8 +254,8 @@ int RunFirstStart(const std::string &exe, const std::string &folder) {
         CheckLabelsWhole(program.window);
         FocusByTabs(program.window, 1); // uint16
         TypeText("258");
-        Check(WaitForBox(program.window, 4013, "0201000000000000"), "'258' typed into uint16",
-              BoxText(program.window, 4013));
+        Check(WaitForBox(program.window, IDC_HEX, "0201000000000000"), "'258' typed into uint16",
+              BoxText(program.window, IDC_HEX));
         SetWindowPos(program.window, nullptr, 31, 42, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         DWORD exitCode = CloseProgram(&program);
         Check(exitCode == 0, "exit code 0", std::to_string(exitCode));

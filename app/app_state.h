@@ -1,10 +1,11 @@
-// The program-wide state record: one instance, static storage, owned by the UI thread.
+// The window program's one program-wide record: static storage, owned by the UI thread.
 #pragma once
 
 #include <stdint.h>
 
+#include "app/windows_api.h"
 #include "core/field_id.h"
-#include "win32/win32_api.h"
+#include "core/refresh_state.h"
 
 struct Settings {
     int32_t xpos;
@@ -19,13 +20,13 @@ struct AppState {
     // Set at the end of the window's set-up; until then the toggle key is passed on.
     bool windowReady;
     HHOOK keyboardHook;
-    FieldId activeField;
-    bool refreshInProgress;
+    RefreshState refresh;
     HWND dialogWindow;
     HWND fieldEdit[kFieldCountMax];
 };
 
 extern AppState g_app;
 
-// Puts every member back to its value at program start (for drivers and tests).
+// Puts every member back to its value at program start (for the tests that run the program
+// several times in one process).
 void ResetAppState();
