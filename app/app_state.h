@@ -17,6 +17,8 @@ struct Settings {
 struct AppState {
     Settings settings;
     bool windowShown;
+    // Set at the end of the window's set-up; until then the toggle key is passed on.
+    bool windowReady;
     HHOOK keyboardHook;
     RefreshState refresh;
     HWND dialogWindow;

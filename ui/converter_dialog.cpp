@@ -68,6 +68,7 @@ static void OnDialogInit(HWND dialog) {
     if (g_app.settings.trayMode == TrayAlways) {
         AddTrayIcon();
     }
+    g_app.windowReady = true;
 }
 
 // lParam, the sender, is never read: the set-up's own notification comes with lParam 0.

@@ -17,113 +17,17 @@
 #include <string>
 
 #include "core/control_ids.h"
+#include "tests/e2e/driver_support.h"
 #include "tests/file_text.h"
 
 namespace {
 
-const char kCaption[] = "Vantrel Converter";
 const UINT kTrayMessage = WM_USER + 200;
-const DWORD kWindowWaitMs = 30000;
-const DWORD kExitWaitMs = 15000;
-const DWORD kSettleWaitMs = 3000;
-
-int g_passed = 0;
-int g_failed = 0;
-
-void Check(bool ok, const char *what, const std::string &detail = "") {
-    if (ok) {
-        ++g_passed;
-        printf("ok   %s\n", what);
-    } else {
-        ++g_failed;
-        printf("FAIL %s %s\n", what, detail.c_str());
-    }
-    fflush(stdout);
-}
-
-struct Program {
-    PROCESS_INFORMATION process;
-    HWND window;
-};
-
-// Polls 'condition' until it holds or the time is up.
-template <typename Condition> bool WaitFor(Condition condition, DWORD timeoutMs) {
-    DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs) {
-            return false;
-        }
-        Sleep(20);
-    }
-    return true;
-}
-
-HWND FindConverterWindow(DWORD processId) {
-    HWND window = nullptr;
-    while ((window = FindWindowExA(nullptr, window, nullptr, kCaption)) != nullptr) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == processId) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-bool StartProgram(const std::string &exe, const std::string &folder, Program *program) {
-    STARTUPINFOA startup;
-    memset(&startup, 0, sizeof(startup));
-    startup.cb = sizeof(startup);
-    memset(program, 0, sizeof(*program));
-    std::string commandLine = "\"" + exe + "\"";
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &program->process)) {
-        return false;
-    }
-    DWORD id = program->process.dwProcessId;
-    bool found = WaitFor(
-        [&] {
-            program->window = FindConverterWindow(id);
-            return program->window != nullptr && IsWindowVisible(program->window);
-        },
-        kWindowWaitMs);
-    return found;
-}
-
-// Closes the window as the close button does and waits for the process to end.
-DWORD CloseProgram(Program *program) {
-    DWORD exitCode = 0xDEAD;
-    if (program->window) {
-        PostMessageA(program->window, WM_CLOSE, 0, 0);
-    }
-    if (WaitForSingleObject(program->process.hProcess, kExitWaitMs) != WAIT_OBJECT_0) {
-        TerminateProcess(program->process.hProcess, 99);
-        WaitForSingleObject(program->process.hProcess, kExitWaitMs);
-    }
-    GetExitCodeProcess(program->process.hProcess, &exitCode);
-    CloseHandle(program->process.hProcess);
-    CloseHandle(program->process.hThread);
-    return exitCode;
-}
 
 std::string BoxText(HWND window, int id) {
     char text[256] = {0};
     SendMessageA(GetDlgItem(window, id), WM_GETTEXT, sizeof(text), (LPARAM)text);
     return text;
-}
-
-void SendKey(WORD vk, bool up) {
-    INPUT input;
-    memset(&input, 0, sizeof(input));
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof(input));
-}
-
-void TapKey(WORD vk) {
-    SendKey(vk, false);
-    SendKey(vk, true);
 }
 
 void TypeText(const char *text) {
@@ -142,10 +46,6 @@ void TypeText(const char *text) {
 
 bool WaitForBox(HWND window, int id, const std::string &expected) {
     return WaitFor([&] { return BoxText(window, id) == expected; }, kSettleWaitMs);
-}
-
-bool WaitForVisible(HWND window, bool visible) {
-    return WaitFor([&] { return (IsWindowVisible(window) != FALSE) == visible; }, kSettleWaitMs);
 }
 
 // Focus the box that 'tabs' presses of Tab reach from uint8, selecting its text.
@@ -363,8 +263,7 @@ int RunFirstStart(const std::string &exe, const std::string &folder) {
         Check(saved == "[main]\r\nxpos=31\r\nypos=42\r\n", "close writes converter.ini beside it",
               saved);
     }
-    printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return ReportTally();
 }
 
 // Starts the program and writes a line to LOG each time its window is shown or hidden, so that
@@ -433,8 +332,7 @@ int main(int argc, char **argv) {
     if (!StartProgram(exe, folder, &program)) {
         Check(false, "window appears", "no window titled 'Vantrel Converter'");
         CloseProgram(&program);
-        printf("%d passed, %d failed\n", g_passed, g_failed);
-        return 1;
+        return ReportTally();
     }
     RECT rect;
     GetWindowRect(program.window, &rect);
@@ -475,6 +373,5 @@ int main(int argc, char **argv) {
         CloseProgram(&program);
     }
 
-    printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return ReportTally();
 }

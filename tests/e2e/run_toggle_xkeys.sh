@@ -21,9 +21,9 @@ check() { # check WHAT COMMAND...
     shift
     if "$@"; then passed=$((passed + 1)); echo "ok   $what"; else failed=$((failed + 1)); echo "FAIL $what"; fi
 }
-# Waits up to ten seconds for the log's line LINE and prints it.
+# Waits up to SECONDS (ten unless given) for the log's line LINE and prints it.
 log_line() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((${2:-10} * 10))); do
         if [ -f "$log" ] && [ "$(wc -l <"$log")" -ge "$1" ]; then
             sed -n "$1p" "$log"
             return
@@ -33,10 +33,20 @@ log_line() {
     echo "(no line $1)"
 }
 
+# Waits up to five seconds for the desktop's X window to hold the keyboard focus.
+desktop_has_focus() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$desktop" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 "$top/scripts/wine-desktop.sh" "$prefix" "$driver" --visibility-log "$(windows_path "$exe")" \
     "$(windows_path "$scratch")" "$(windows_path "$log")" 4 &
 driverPid=$!
-check "the window is shown at start" [ "$(log_line 1)" = shown ]
+# The first start in a new Wine prefix makes the prefix first (about 15 s, more under load).
+check "the window is shown at start" [ "$(log_line 1 90)" = shown ]
 desktop=
 for _ in $(seq 100); do
     desktop=$(xdotool search --name '^Vantrel - Wine desktop$' 2>/dev/null | head -n1)
@@ -50,10 +60,10 @@ line=2
 for expected in hidden shown hidden shown; do
     xdotool key Caps_Lock
     check "Caps Lock press $((line - 1)): window $expected" [ "$(log_line $line)" = "$expected" ]
-    # With the window hidden, the key can only come back through the desktop's X window.
+    # With the window hidden, the key can only come back through the desktop's X window. Wine
+    # may hand the focus about for a moment while it hides the window, so wait for it to settle.
     if [ "$expected" = hidden ]; then
-        check "hidden, the desktop keeps the X keyboard focus" \
-            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$desktop" ]
+        check "hidden, the desktop keeps the X keyboard focus" desktop_has_focus
     fi
     line=$((line + 1))
 done
