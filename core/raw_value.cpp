@@ -1,6 +1,8 @@
 // The views' byte order and the loads and stores that follow it.
 #include "core/raw_value.h"
 
+#include <string.h>
+
 ViewByteOrder g_viewByteOrder;
 
 // Views are 1, 2, 4 or 8 bytes wide, so byte i of the little-endian order is byte i ^ (width - 1)
@@ -10,7 +12,9 @@ static int ByteIndexFlip(int width) {
 }
 
 RawValue ViewValue(uint64_t number, int width) {
-    RawValue value = ZeroRawValue();
+    // Zeroed in place: a copy of ZeroRawValue() would cost the window program a constant.
+    RawValue value;
+    memset(&value, 0, sizeof(value));
     int flip = ByteIndexFlip(width);
     for (int i = 0; i < width; ++i) {
         value.bytes[i ^ flip] = (unsigned char)number;
