@@ -85,6 +85,10 @@ check "converter.ini.example has the section [main]" grep -qxF $'[main]\r' "$unp
 # The 64-bit programs from the unpacked folder.
 check "converter-cli.exe from the zip prints what the native converter-cli prints" \
     same_output wine_run "$unpacked/converter-cli.exe"
+# prints_version PROGRAM...: the program names the packages' version.
+prints_version() { [ "$("$@" --version 2>/dev/null | tr -d '\r')" = "converter-cli $version" ]; }
+check "converter-cli.exe from the zip prints the packages' version" \
+    prints_version wine_run "$unpacked/converter-cli.exe"
 before=$(cd "$unpacked" && ls -A | sort | tr '\n' ' ')
 echo "--- converter.exe started from the unpacked folder:"
 wine_run "$driver" --first-start "$(windows_path "$unpacked/converter.exe")" "$(windows_path "$unpacked")"
@@ -100,6 +104,8 @@ check "the .deb's converter-cli prints what the native converter-cli prints" \
     same_output "$debroot/usr/bin/converter-cli"
 check "the .deb holds the program, the gzipped manual page and the copyright" \
     [ "$(cd "$debroot" && find . -type f | sort | tr '\n' ' ')" = "./usr/bin/converter-cli ./usr/share/doc/converter-cli/README ./usr/share/doc/converter-cli/changelog.gz ./usr/share/doc/converter-cli/copyright ./usr/share/man/man1/converter-cli.1.gz " ]
+check "the .deb's converter-cli prints the package's version" \
+    prints_version "$debroot/usr/bin/converter-cli"
 renders_quietly() { [ -z "$(zcat "$1" | groff -man -ww -z 2>&1)" ]; }
 check "the manual page renders without warnings" \
     renders_quietly "$debroot/usr/share/man/man1/converter-cli.1.gz"
