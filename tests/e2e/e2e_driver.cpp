@@ -4,7 +4,7 @@
 //   e2e_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER
 //   e2e_driver.exe --demo PATH-TO-converter.exe SCRATCH-FOLDER PICTURE.bmp
 //   e2e_driver.exe --first-start PATH-TO-converter.exe FOLDER
-//   e2e_driver.exe --visibility-log PATH-TO-converter.exe FOLDER LOG TRANSITIONS
+//   e2e_driver.exe --watch PATH-TO-converter.exe FOLDER LOG
 //
 // Prints one line per check and "N passed, N failed" last; exits 1 on any failure. Every wait
 // is bounded, so a window that never appears fails the run instead of hanging it. With --demo it
@@ -12,7 +12,6 @@
 #include <windows.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <string>
 
@@ -136,7 +135,8 @@ void CheckLabelsWhole(HWND window) {
     ReleaseDC(nullptr, dc);
 }
 
-void CheckTyping(HWND window) {
+void CheckTyping(const Program &program) {
+    HWND window = program.window;
     // A fresh window has the focus in uint8; three tabs reach int8.
     FocusByTabs(window, 3);
     TypeText("-1");
@@ -165,10 +165,14 @@ void CheckTyping(HWND window) {
           BoxText(window, IDC_UINT8));
     Check(WaitForBox(window, IDC_UINT16, "123"), "uint16 follows uint8",
           BoxText(window, IDC_UINT16));
+    // Keys are handled in the order typed: once the BackSpace after Esc and Enter has reached
+    // the box, they have been handled.
     TapKey(VK_ESCAPE);
     TapKey(VK_RETURN);
-    Sleep(300);
-    Check(IsWindow(window) && IsWindowVisible(window), "Esc and Enter leave the window open");
+    TapKey(VK_BACK);
+    bool handled = WaitForBox(window, IDC_UINT8, "12") && WaitForInputHandled(program);
+    Check(handled && IsWindow(window) && IsWindowVisible(window),
+          "Esc and Enter leave the window open", BoxText(window, IDC_UINT8));
 }
 
 void CheckToggle(HWND window, WORD key, const char *what) {
@@ -266,11 +270,23 @@ int RunFirstStart(const std::string &exe, const std::string &folder) {
     return ReportTally();
 }
 
-// Starts the program and writes a line to LOG each time its window is shown or hidden, so that
-// a script outside Wine can press keys on the X display and wait for their effect. Closes the
-// program once the window has changed TRANSITIONS times, or after a minute.
-int RunVisibilityLog(const std::string &exe, const std::string &folder, const char *log,
-                     int transitions) {
+// The control that has the keyboard focus in the program's window, or null.
+HWND FocusedControl(HWND window) {
+    GUITHREADINFO info;
+    memset(&info, 0, sizeof(info));
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
+}
+
+// Starts the program and writes a line to LOG for each change a user would see, so that a
+// script outside Wine can press keys on the X display and wait for their effect: "shown" or
+// "hidden" when the window shows or hides, "box ID TEXT" when the focused box or its text
+// changes, and "exit CODE" last, when the program has ended (the script closes it). A program
+// still running after four minutes is ended, and the line is "exit timeout".
+int RunWatch(const std::string &exe, const std::string &folder, const char *log) {
     Program program;
     if (!StartProgram(exe, folder, &program)) {
         fprintf(stderr, "the converter window did not appear\n");
@@ -285,22 +301,44 @@ int RunVisibilityLog(const std::string &exe, const std::string &folder, const ch
     bool shown = true;
     fputs("shown\n", file);
     fflush(file);
-    int seen = 0;
-    WaitFor(
+    std::string focus;
+    bool ended = WaitFor(
         [&] {
+            if (WaitForSingleObject(program.process.hProcess, 0) == WAIT_OBJECT_0) {
+                return true;
+            }
             bool now = IsWindowVisible(program.window) != FALSE;
             if (now != shown) {
                 shown = now;
                 fputs(shown ? "shown\n" : "hidden\n", file);
                 fflush(file);
-                ++seen;
             }
-            return seen >= transitions;
+            HWND box = FocusedControl(program.window);
+            std::string line;
+            if (box) {
+                line = "box " + std::to_string(GetDlgCtrlID(box)) + " " +
+                       BoxText(program.window, GetDlgCtrlID(box));
+            }
+            if (line != focus) {
+                focus = line;
+                if (!line.empty()) {
+                    fprintf(file, "%s\n", line.c_str());
+                    fflush(file);
+                }
+            }
+            return false;
         },
-        60000);
-    fclose(file);
-    DWORD exitCode = CloseProgram(&program);
-    return seen >= transitions && exitCode == 0 ? 0 : 1;
+        240000);
+    if (!ended) {
+        TerminateProcess(program.process.hProcess, 99);
+    }
+    DWORD exitCode = ReapProgram(&program);
+    if (ended) {
+        fprintf(file, "exit %lu\n", (unsigned long)exitCode);
+    } else {
+        fputs("exit timeout\n", file);
+    }
+    return fclose(file) == 0 && ended ? 0 : 1;
 }
 
 } // namespace
@@ -312,14 +350,14 @@ int main(int argc, char **argv) {
     if (argc == 4 && strcmp(argv[1], "--first-start") == 0) {
         return RunFirstStart(argv[2], argv[3]);
     }
-    if (argc == 6 && strcmp(argv[1], "--visibility-log") == 0) {
-        return RunVisibilityLog(argv[2], argv[3], argv[4], atoi(argv[5]));
+    if (argc == 5 && strcmp(argv[1], "--watch") == 0) {
+        return RunWatch(argv[2], argv[3], argv[4]);
     }
     if (argc != 3) {
         fprintf(stderr, "usage: e2e_driver PATH-TO-converter.exe SCRATCH-FOLDER\n"
                         "       e2e_driver --demo PATH-TO-converter.exe SCRATCH-FOLDER OUT.bmp\n"
                         "       e2e_driver --first-start PATH-TO-converter.exe FOLDER\n"
-                        "       e2e_driver --visibility-log PATH-TO-converter.exe FOLDER LOG N\n");
+                        "       e2e_driver --watch PATH-TO-converter.exe FOLDER LOG\n");
         return 2;
     }
     std::string exe = argv[1];
@@ -340,11 +378,11 @@ int main(int argc, char **argv) {
           std::to_string(rect.left) + "," + std::to_string(rect.top));
     CheckWindowLooks(program.window);
     CheckLabelsWhole(program.window);
-    CheckTyping(program.window);
+    CheckTyping(program);
     CheckToggle(program.window, VK_CAPITAL, "Caps Lock hides and shows");
     // Hidden, the icon's left-button message brings it back.
     TapKey(VK_CAPITAL);
-    WaitForVisible(program.window, false);
+    Check(WaitForVisible(program.window, false), "Caps Lock hides the window before the click");
     PostMessageA(program.window, kTrayMessage, 1, WM_LBUTTONDOWN);
     Check(WaitForVisible(program.window, true), "tray icon click shows the hidden window");
     SetWindowPos(program.window, nullptr, -8, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -358,8 +396,8 @@ int main(int argc, char **argv) {
     StoreFileBytes(ini, "[main]\r\nkey=0x7B\r\ntrayMode=2\r\n");
     if (StartProgram(exe, folder, &program)) {
         TapKey(VK_CAPITAL);
-        Sleep(500);
-        Check(IsWindowVisible(program.window) != FALSE, "Caps Lock passes with key=0x7B");
+        Check(WaitForInputHandled(program) && IsWindowVisible(program.window),
+              "Caps Lock passes with key=0x7B");
         TapKey(VK_CAPITAL); // put the lock state back
         CheckToggle(program.window, VK_F12, "F12 hides and shows with key=0x7B");
         exitCode = CloseProgram(&program);
