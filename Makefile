@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 
 NATIVE_PACKAGES := cmake make g++ googletest libgtest-dev libbenchmark-dev groff-base
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 \
-                    mingw-w64-tools wine wine64 xvfb xdotool fonts-liberation
+                    mingw-w64-tools wine wine64 xvfb xdotool fonts-liberation fonts-wine
 DIST_PACKAGES := zip unzip dpkg-dev file lintian groff-base git
 
 FUZZ_PACKAGES := clang libclang-rt-14-dev

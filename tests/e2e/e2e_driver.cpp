@@ -17,6 +17,7 @@
 
 #include "core/control_ids.h"
 #include "tests/e2e/driver_support.h"
+#include "tests/e2e/screen_pixels.h"
 #include "tests/file_text.h"
 
 namespace {
@@ -182,50 +183,90 @@ void CheckToggle(HWND window, WORD key, const char *what) {
     Check(WaitForVisible(window, true), what, "window not shown again");
 }
 
-// Copies the window's pixels from the screen into a 24-bit BMP file.
-bool SaveWindowPicture(HWND window, const char *path) {
+// The window's pixels once its drawing has reached the screen: two captures in a row alike.
+bool CaptureWindow(HWND window, ScreenPixels *pixels) {
     RECT rect;
     GetWindowRect(window, &rect);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) {
+    ScreenPixels previous;
+    return WaitFor(
+        [&] {
+            bool settled = CaptureScreen(rect, pixels) && pixels->rows == previous.rows;
+            previous = *pixels;
+            return settled;
+        },
+        kSettleWaitMs);
+}
+
+// Whether the dark pixels look the same mirrored left to right and top to bottom, as a cross
+// does and a letter does not; 'shape' shows them, one row after another.
+bool IsSymmetricMark(const ScreenPixels &pixels, std::string *shape) {
+    auto dark = [&](int x, int y) {
+        COLORREF c = pixels.At(x, y);
+        return GetRValue(c) < 96 && GetGValue(c) < 96 && GetBValue(c) < 96;
+    };
+    int left = pixels.Width(), right = -1, top = pixels.Height(), bottom = -1, count = 0;
+    shape->clear();
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            bool d = dark(x, y);
+            *shape += d ? '#' : '.';
+            if (d) {
+                left = x < left ? x : left;
+                right = x > right ? x : right;
+                top = y < top ? y : top;
+                bottom = y > bottom ? y : bottom;
+                ++count;
+            }
+        }
+        *shape += ' ';
+    }
+    if (count < 5) {
         return false;
     }
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, old);
-
-    BITMAPINFOHEADER info;
-    memset(&info, 0, sizeof(info));
-    info.biSize = sizeof(info);
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    DWORD rowBytes = ((DWORD)width * 3 + 3) & ~3u;
-    std::string pixels((size_t)rowBytes * (size_t)height, '\0');
-    GetDIBits(memory, bitmap, 0, (UINT)height, &pixels[0], (BITMAPINFO *)&info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-
-    BITMAPFILEHEADER header;
-    memset(&header, 0, sizeof(header));
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof(header) + sizeof(info);
-    header.bfSize = header.bfOffBits + (DWORD)pixels.size();
-    FILE *file = fopen(path, "wb");
-    if (!file) {
-        return false;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (dark(x, y) && (!dark(left + right - x, y) || !dark(x, top + bottom - y))) {
+                return false;
+            }
+        }
     }
-    fwrite(&header, sizeof(header), 1, file);
-    fwrite(&info, sizeof(info), 1, file);
-    fwrite(pixels.data(), 1, pixels.size(), file);
-    return fclose(file) == 0;
+    return true;
+}
+
+// The caption's close button shows a cross. Wine draws the caption's buttons in the Marlett font,
+// where the cross is the letter "r"; without the font the button shows an "r". The font must be
+// there, and the dark pixels of the button, the square at the right end of the caption, must
+// form a mark that is the same mirrored either way, as the cross is and an "r" is not.
+void CheckCloseButton(HWND window) {
+    HDC dc = GetDC(nullptr);
+    LOGFONTA request;
+    memset(&request, 0, sizeof(request));
+    request.lfHeight = -11;
+    request.lfCharSet = SYMBOL_CHARSET;
+    strcpy(request.lfFaceName, "Marlett");
+    HFONT font = CreateFontIndirectA(&request);
+    HGDIOBJ old = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {0};
+    GetTextFaceA(dc, sizeof(face), face);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    Check(strcmp(face, "Marlett") == 0, "the caption's font Marlett is there", face);
+
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT client = {0, 0};
+    ClientToScreen(window, &client);
+    RECT inside;
+    GetClientRect(window, &inside);
+    int right = client.x + inside.right;
+    RECT button = {right - (client.y - frame.top), frame.top, right, client.y};
+    ScreenPixels pixels;
+    std::string shape;
+    bool cross =
+        WaitFor([&] { return CaptureScreen(button, &pixels) && IsSymmetricMark(pixels, &shape); },
+                kSettleWaitMs);
+    Check(cross, "the caption's close button shows a cross", shape);
 }
 
 int RunDemo(const std::string &exe, const std::string &folder, const char *picture) {
@@ -238,9 +279,12 @@ int RunDemo(const std::string &exe, const std::string &folder, const char *pictu
     SetWindowPos(program.window, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     FocusByTabs(program.window, 7); // the float box
     TypeText("-2.5e3");
-    WaitForBox(program.window, IDC_HEX, "00401CC500000000");
-    Sleep(500);
-    bool saved = SaveWindowPicture(program.window, picture);
+    // Tab goes on to the double box and selects its text, as after typing.
+    TapKey(VK_TAB);
+    ScreenPixels pixels;
+    bool saved = WaitForBox(program.window, IDC_HEX, "00401CC500000000") &&
+                 WaitForInputHandled(program) && CaptureWindow(program.window, &pixels) &&
+                 SaveBmp(pixels, picture);
     DWORD exitCode = CloseProgram(&program);
     return saved && exitCode == 0 ? 0 : 1;
 }
@@ -256,6 +300,7 @@ int RunFirstStart(const std::string &exe, const std::string &folder) {
         CloseProgram(&program);
     } else {
         CheckLabelsWhole(program.window);
+        CheckCloseButton(program.window);
         FocusByTabs(program.window, 1); // uint16
         TypeText("258");
         Check(WaitForBox(program.window, IDC_HEX, "0201000000000000"), "'258' typed into uint16",
@@ -378,6 +423,7 @@ int main(int argc, char **argv) {
           std::to_string(rect.left) + "," + std::to_string(rect.top));
     CheckWindowLooks(program.window);
     CheckLabelsWhole(program.window);
+    CheckCloseButton(program.window);
     CheckTyping(program);
     CheckToggle(program.window, VK_CAPITAL, "Caps Lock hides and shows");
     // Hidden, the icon's left-button message brings it back.

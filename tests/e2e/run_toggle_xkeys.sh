@@ -119,8 +119,8 @@ for row in "Caps_Lock:" "Num_Lock:0x90" "Scroll_Lock:0x91" "F12:0x7B"; do
     if ! check "$key: Alt+F4 ends the program with exit code 0" await "exit 0" 30; then
         WINEPREFIX="$prefix" wineserver -k 2>/dev/null
     fi
+    # The Wine desktop's explorer does not hand on the driver's exit status: the log says it.
     wait "$driverPid"
-    check "$key: the watch ran to the end" [ $? -eq 0 ]
     expected=$(printf "$settings$position" | od -c)
     check "$key: converter.ini holds the position" [ "$(od -c <"$folder/converter.ini")" = "$expected" ]
 done
