@@ -107,7 +107,7 @@ for row in "Caps_Lock:" "Num_Lock:0x90" "Scroll_Lock:0x91" "F12:0x7B"; do
         check "$key, cycle $cycle: the key shows it again" await shown
         shownAt=$cursor
         check "$key, cycle $cycle: shown, the window takes the X keyboard focus" x_focus not
-        # The box's text is selected when the window comes back: the first BackSpace clears it.
+        # The uint8 box holds three characters at most: three BackSpaces clear it.
         xdotool key BackSpace BackSpace BackSpace
         check "$key, cycle $cycle: BackSpace reaches the box" await "box 4001 "
         digits=$((cycle * 11 + 1))
