@@ -6,8 +6,8 @@
 #include <time.h>
 
 #include "core/calendar.h"
+#include "core/current_local_time.h"
 #include "core/file_time.h"
-#include "core/local_time.h"
 #include "core/make_utc_time.h"
 #include "core/time_scan.h"
 #include "core/time_text.h"
@@ -72,24 +72,10 @@ void FormatCTime(const RawValue *value, char *text, size_t capacity) {
     FormatTimeText(numbers, text, capacity);
 }
 
-// The current local time, tm_isdst included; 1970-01-01 00:00:00 if the C library has none.
-static struct tm CurrentLocalTime() {
-    struct tm now;
-    memset(&now, 0, sizeof(now));
-    now.tm_mday = 1;
-    now.tm_year = 70;
-    time_t moment = time(nullptr);
-    struct tm local;
-    if (LocalTimeOf(moment, &local)) {
-        now = local;
-    }
-    return now;
-}
-
 // Members not in the text keep the current local time's values; the year and month corrections
 // apply whether or not they were read, so a text without a year lies before 1900.
 RawValue ParseCTime(const char *text) {
-    struct tm fields = CurrentLocalTime();
+    struct tm fields = *CurrentLocalTime();
     uint32_t numbers[kTimeScanNumbers];
     int count = ScanTimeText(text, numbers);
     int *members[kTimeScanNumbers] = {&fields.tm_mday, &fields.tm_mon, &fields.tm_year,
