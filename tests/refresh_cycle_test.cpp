@@ -106,6 +106,23 @@ TEST_F(RefreshCycle, ChangeWithoutFocusKeepsActiveFieldAndIsNormalised) {
     EXPECT_EQ(g_memoryBoxes.writeCount, 1 + kFieldCount - 1);
 }
 
+// A refresh's own write reports its change too: its value is dropped, but its focus test
+// counts. With the focus moved to uint16 and another program setting uint32, the write into
+// uint16 makes it the active field, so the rest of the refresh writes int16 as well.
+TEST_F(RefreshCycle, ARefreshWriteIntoTheFocusedBoxMakesItActive) {
+    Type(kFieldInt16, "5");
+    g_memoryBoxes.focus = kFieldUint16;
+    ClearWriteLog();
+    WriteText(kFieldUint32, "0042");
+    EXPECT_EQ(g_refresh->activeField, kFieldUint16);
+    EXPECT_EQ(Box(kFieldUint16), "42");
+    EXPECT_EQ(Box(kFieldInt16), "42");
+    // The write itself, then all thirteen: int16 is no longer the active field when its turn
+    // comes, and uint16 was written before it became the active one.
+    EXPECT_EQ(g_memoryBoxes.writeCount, 1 + kFieldCount);
+    EXPECT_FALSE(g_refresh->refreshInProgress);
+}
+
 TEST_F(RefreshCycle, WithNoActiveFieldEveryBoxIsWritten) {
     g_refresh->activeField = kNoField;
     ClearWriteLog();
