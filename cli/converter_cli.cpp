@@ -17,6 +17,7 @@
 #include "cli/text_escape.h"
 #include "cli/usage_text.h"
 #include "cli/view_output.h"
+#include "core/current_local_time.h"
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
 #include "core/raw_value.h"
@@ -161,6 +162,7 @@ int main(int argc, char **argv) {
         return FinishOutput(kExitDone);
     }
     g_viewByteOrder.order = options->bigEndian ? kBigEndian : kLittleEndian;
+    HoldCurrentMoment(); // every C time text of the run is read as of the moment it started
     g_run.views = SelectedViews(options);
     g_run.flushEachValue = StandardOutputIsTerminal();
     StartBoxesFromZero();
