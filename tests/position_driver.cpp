@@ -1,0 +1,137 @@
+// End-to-end driver for where converter.exe opens and what its close saves: the default
+// position on the screen the Wine desktop gives it, a close after its working directory was
+// removed, and a close while another copy hangs holding the save lock.
+//
+//   position_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER screen WIDTH HEIGHT
+//   position_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER gone|hung
+//
+// Each check runs the program in a folder of its own below SCRATCH-FOLDER. "gone" creates
+// SCRATCH-FOLDER\ready once the program runs in SCRATCH-FOLDER\gone, and waits for the runner
+// to remove that folder. Prints one line per check and "N passed, N failed" last; exits 1 on
+// any failure.
+#include <windows.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+
+#include "tests/e2e/driver_support.h"
+#include "tests/file_text.h"
+
+namespace {
+
+const char kSaveLockName[] = "Local\\VantrelConverterSettingsSave";
+
+std::string Unsigned(int value) {
+    return std::to_string((unsigned long)(unsigned)value);
+}
+
+bool Exists(const std::string &path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// On a screen of the given size (the Wine desktop's) with no settings file, the window opens at
+// half the screen's width less 65 and half its height less 92, and the close writes that
+// position as unsigned 32-bit numbers.
+void CheckDefaultPosition(const std::string &exe, const std::string &scratch, int width,
+                          int height) {
+    Check(GetSystemMetrics(SM_CXSCREEN) == width && GetSystemMetrics(SM_CYSCREEN) == height,
+          "the desktop has the screen size asked for",
+          std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " x " +
+              std::to_string(GetSystemMetrics(SM_CYSCREEN)));
+    int left = (width >> 1) - 65;
+    int top = (height >> 1) - 92;
+    printf("     screen %d x %d: expecting the window at %d, %d\n", width, height, left, top);
+    std::string folder =
+        scratch + "\\screen" + std::to_string(width) + "x" + std::to_string(height);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    Program program;
+    if (!StartProgram(exe, folder, &program)) {
+        Check(false, "window appears");
+        CloseProgram(&program);
+        return;
+    }
+    RECT rect;
+    GetWindowRect(program.window, &rect);
+    Check(rect.left == left && rect.top == top, "window opens at the default position",
+          std::to_string(rect.left) + ", " + std::to_string(rect.top));
+    Check(CloseProgram(&program) == 0, "exit code 0");
+    std::string ini = folder + "\\converter.ini";
+    std::string expected =
+        "[main]\r\nxpos=" + Unsigned(left) + "\r\nypos=" + Unsigned(top) + "\r\n";
+    Check(FileBytes(ini) == expected, "the close writes the default position", FileBytes(ini));
+}
+
+// The working directory removed while the program runs: the close writes nothing anywhere and
+// the program ends with 0.
+void CheckRemovedWorkingDirectory(const std::string &exe, const std::string &scratch) {
+    std::string gone = scratch + "\\gone";
+    CreateDirectoryA(gone.c_str(), nullptr);
+    Program program;
+    if (!StartProgram(exe, gone, &program)) {
+        Check(false, "window appears");
+        CloseProgram(&program);
+        return;
+    }
+    StoreFileBytes(scratch + "\\ready", "");
+    bool removed = WaitFor([&] { return !Exists(gone); }, kWindowWaitMs);
+    Check(removed, "the runner removed the working directory");
+    Check(CloseProgram(&program) == 0, "exit code 0 after closing without a working directory");
+    char windows[MAX_PATH];
+    UINT length = GetWindowsDirectoryA(windows, MAX_PATH);
+    std::string elsewhere = std::string(windows, length) + "\\converter.ini";
+    Check(!Exists(gone), "the working directory was not made again");
+    Check(!Exists(elsewhere) && !Exists(scratch + "\\converter.ini"),
+          "no settings file written elsewhere");
+}
+
+// Another copy hangs holding the save lock: the close gives up after its wait, writes nothing
+// and ends with 0. Prints how long the close took.
+void CheckHungCopy(const std::string &exe, const std::string &scratch) {
+    std::string folder = scratch + "\\hung";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string ini = folder + "\\converter.ini";
+    const char before[] = "[main]\r\nxpos=10\r\nypos=20\r\n";
+    StoreFileBytes(ini, before);
+    HANDLE lock = CreateMutexA(nullptr, TRUE, kSaveLockName);
+    Program program;
+    if (!StartProgram(exe, folder, &program)) {
+        Check(false, "window appears");
+        CloseProgram(&program);
+        CloseHandle(lock);
+        return;
+    }
+    SetWindowPos(program.window, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    DWORD closing = GetTickCount();
+    PostMessageA(program.window, WM_CLOSE, 0, 0);
+    DWORD exitCode = ReapProgram(&program);
+    DWORD closeMs = GetTickCount() - closing;
+    ReleaseMutex(lock);
+    CloseHandle(lock);
+    printf("     the close held up by a hung copy took %lu ms\n", (unsigned long)closeMs);
+    Check(exitCode == 0, "exit code 0 after the close gave up waiting");
+    Check(FileBytes(ini) == before, "nothing written while another copy held the lock");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const char *check = argc >= 4 ? argv[3] : "";
+    bool screen = argc == 6 && strcmp(check, "screen") == 0;
+    if (!screen && (argc != 4 || (strcmp(check, "gone") != 0 && strcmp(check, "hung") != 0))) {
+        fprintf(stderr, "usage: position_driver PATH-TO-converter.exe SCRATCH-FOLDER "
+                        "screen WIDTH HEIGHT|gone|hung\n");
+        return 2;
+    }
+    std::string exe = argv[1];
+    std::string scratch = argv[2];
+    if (screen) {
+        CheckDefaultPosition(exe, scratch, atoi(argv[4]), atoi(argv[5]));
+    } else if (strcmp(check, "gone") == 0) {
+        CheckRemovedWorkingDirectory(exe, scratch);
+    } else {
+        CheckHungCopy(exe, scratch);
+    }
+    return ReportTally();
+}
