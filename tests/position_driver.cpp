@@ -1,9 +1,10 @@
 // End-to-end driver for where converter.exe opens and what its close saves: the default
 // position on the screen the Wine desktop gives it, a close after its working directory was
-// removed, and a close while another copy hangs holding the save lock.
+// removed, a close while another copy hangs holding the save lock, and the process ended at
+// many moments while its save writes a hard-linked file in place.
 //
 //   position_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER screen WIDTH HEIGHT
-//   position_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER gone|hung
+//   position_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER gone|hung|ended
 //
 // Each check runs the program in a folder of its own below SCRATCH-FOLDER. "gone" creates
 // SCRATCH-FOLDER\ready once the program runs in SCRATCH-FOLDER\gone, and waits for the runner
@@ -31,6 +32,23 @@ bool Exists(const std::string &path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool MoveTo(const Program &program, int left, int top) {
+    SetWindowPos(program.window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return WaitFor(
+        [&] {
+            RECT rect;
+            GetWindowRect(program.window, &rect);
+            return rect.left == left && rect.top == top;
+        },
+        kSettleWaitMs);
+}
+
+bool OpensAt(const Program &program, int left, int top) {
+    RECT rect;
+    GetWindowRect(program.window, &rect);
+    return rect.left == left && rect.top == top;
+}
+
 // On a screen of the given size (the Wine desktop's) with no settings file, the window opens at
 // half the screen's width less 65 and half its height less 92, and the close writes that
 // position as unsigned 32-bit numbers.
@@ -54,7 +72,7 @@ void CheckDefaultPosition(const std::string &exe, const std::string &scratch, in
     }
     RECT rect;
     GetWindowRect(program.window, &rect);
-    Check(rect.left == left && rect.top == top, "window opens at the default position",
+    Check(OpensAt(program, left, top), "window opens at the default position",
           std::to_string(rect.left) + ", " + std::to_string(rect.top));
     Check(CloseProgram(&program) == 0, "exit code 0");
     std::string ini = folder + "\\converter.ini";
@@ -102,7 +120,7 @@ void CheckHungCopy(const std::string &exe, const std::string &scratch) {
         CloseHandle(lock);
         return;
     }
-    SetWindowPos(program.window, nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    MoveTo(program, 30, 40);
     DWORD closing = GetTickCount();
     PostMessageA(program.window, WM_CLOSE, 0, 0);
     DWORD exitCode = ReapProgram(&program);
@@ -114,14 +132,100 @@ void CheckHungCopy(const std::string &exe, const std::string &scratch) {
     Check(FileBytes(ini) == before, "nothing written while another copy held the lock");
 }
 
+// A settings file with a large section after [main], so that its save takes a while.
+std::string LargeSettings(const char *position) {
+    std::string bytes = std::string("[main]\r\n") + position + "key=0x7B\r\n[notes]\r\n";
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "note" + std::to_string(i) + "=written by hand, kept by every save\r\n";
+    }
+    return bytes;
+}
+
+// The process ended at many moments after WM_CLOSE while its save writes a large file that has
+// a second hard link, which the save writes in place. After each end the file holds its old
+// bytes or its new ones, or converter.ini.new holds the new ones; the next start then opens
+// where the ended close left the window, and its close leaves the file whole, both names
+// sharing it, and nothing beside it.
+void CheckEndedWhileWritingInPlace(const std::string &exe, const std::string &scratch) {
+    std::string folder = scratch + "\\ended";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string ini = folder + "\\converter.ini";
+    std::string other = folder + "\\other name.ini";
+    std::string pending = ini + ".new";
+    const std::string oldBytes = LargeSettings("xpos=1\r\nypos=2\r\n");
+    const std::string newBytes = LargeSettings("xpos=300\r\nypos=200\r\n");
+    StoreFileBytes(ini, oldBytes);
+    Check(CreateHardLinkA(other.c_str(), ini.c_str(), nullptr) != FALSE, "a second hard link");
+
+    // How long an undisturbed save takes: from WM_CLOSE to the process's end.
+    Program program;
+    if (!StartProgram(exe, folder, &program) || !MoveTo(program, 300, 200)) {
+        Check(false, "window appears for the large file");
+        CloseProgram(&program);
+        return;
+    }
+    DWORD closing = GetTickCount();
+    DWORD exitCode = CloseProgram(&program);
+    DWORD saveMs = GetTickCount() - closing;
+    Check(exitCode == 0 && FileBytes(ini) == newBytes && FileBytes(other) == newBytes,
+          "the large file takes the position in place, under both names");
+    printf("     an undisturbed close with the large file took about %lu ms\n",
+           (unsigned long)saveMs);
+
+    const int kMoments = 12;
+    int old = 0, complete = 0, pendingLeft = 0;
+    std::string problem;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        StoreFileBytes(ini, oldBytes); // through the same file: both names keep sharing it
+        DeleteFileA(pending.c_str());
+        if (!StartProgram(exe, folder, &program) || !MoveTo(program, 300, 200)) {
+            problem += " window missing at moment " + std::to_string(moment) + ";";
+            CloseProgram(&program);
+            continue;
+        }
+        PostMessageA(program.window, WM_CLOSE, 0, 0);
+        // The moment is what this check varies: from at once to a little after the close's end.
+        Sleep(saveMs * 5 * (DWORD)moment / (4 * kMoments));
+        TerminateProcess(program.process.hProcess, 1);
+        ReapProgram(&program);
+        bool isOld = FileBytes(ini) == oldBytes, isNew = FileBytes(ini) == newBytes;
+        bool isPending = FileBytes(pending) == newBytes;
+        old += isOld;
+        complete += isNew;
+        pendingLeft += isPending;
+        if (!isOld && !isNew && !isPending) {
+            problem +=
+                " moment " + std::to_string(moment) + ": the file is cut and nothing is pending;";
+            continue;
+        }
+        // The next run: opens where the ended close left the window, saves that.
+        bool saved = isNew || isPending;
+        if (!StartProgram(exe, folder, &program) ||
+            !OpensAt(program, saved ? 300 : 1, saved ? 200 : 2)) {
+            problem += " moment " + std::to_string(moment) + ": the next start opened elsewhere;";
+        }
+        if (CloseProgram(&program) != 0 || FileBytes(ini) != (saved ? newBytes : oldBytes) ||
+            FileBytes(other) != FileBytes(ini) || Exists(pending) || Exists(ini + ".tmp") ||
+            Exists(ini + ".chk")) {
+            problem +=
+                " moment " + std::to_string(moment) + ": the next close did not make it whole;";
+        }
+    }
+    printf("     ended during the save: %d times old, %d times complete, %d times pending\n", old,
+           complete, pendingLeft);
+    Check(problem.empty(),
+          "every ended save is old, complete or pending, and the next run mends it", problem);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     const char *check = argc >= 4 ? argv[3] : "";
     bool screen = argc == 6 && strcmp(check, "screen") == 0;
-    if (!screen && (argc != 4 || (strcmp(check, "gone") != 0 && strcmp(check, "hung") != 0))) {
+    if (!screen && (argc != 4 || (strcmp(check, "gone") != 0 && strcmp(check, "hung") != 0 &&
+                                  strcmp(check, "ended") != 0))) {
         fprintf(stderr, "usage: position_driver PATH-TO-converter.exe SCRATCH-FOLDER "
-                        "screen WIDTH HEIGHT|gone|hung\n");
+                        "screen WIDTH HEIGHT|gone|hung|ended\n");
         return 2;
     }
     std::string exe = argv[1];
@@ -130,6 +234,8 @@ int main(int argc, char **argv) {
         CheckDefaultPosition(exe, scratch, atoi(argv[4]), atoi(argv[5]));
     } else if (strcmp(check, "gone") == 0) {
         CheckRemovedWorkingDirectory(exe, scratch);
+    } else if (strcmp(check, "ended") == 0) {
+        CheckEndedWhileWritingInPlace(exe, scratch);
     } else {
         CheckHungCopy(exe, scratch);
     }

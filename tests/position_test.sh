@@ -3,7 +3,8 @@
 # Wine desktops of several sizes (the desktop's size is the program's screen; the smallest gives
 # a position left of and above the screen), a close after the working directory was removed
 # (from outside: Wine itself keeps a program's working directory from being removed), and a
-# close while another copy hangs holding the save lock.
+# close while another copy hangs holding the save lock, and the process ended at many moments
+# while its save writes a file in place.
 # Usage: position_test.sh CONVERTER-EXE DRIVER-EXE PREFIX-DIRECTORY
 set -u
 scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
@@ -35,4 +36,5 @@ if [ -e "$scratch/ready" ]; then rm -rf "$scratch/gone"; else echo "position_tes
 wait "$gone" || status=1
 
 run 1366x768 hung || status=1
+run 1366x768 ended || status=1
 exit $status
