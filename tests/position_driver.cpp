@@ -43,6 +43,31 @@ bool MoveTo(const Program &program, int left, int top) {
         kSettleWaitMs);
 }
 
+// Starts the program in 'folder' and waits for its window; a window that does not appear is a
+// failed check, and the process is ended.
+bool Started(const std::string &exe, const std::string &folder, Program *program) {
+    if (StartProgram(exe, folder, program)) {
+        return true;
+    }
+    Check(false, "window appears");
+    CloseProgram(program);
+    return false;
+}
+
+// Starts the program, moves its window, closes it and ends the process 'afterMs' into the close.
+bool EndedDuringClose(const std::string &exe, const std::string &folder, int left, int top,
+                      DWORD afterMs) {
+    Program program;
+    bool moved = StartProgram(exe, folder, &program) && MoveTo(program, left, top);
+    if (moved) {
+        PostMessageA(program.window, WM_CLOSE, 0, 0);
+        Sleep(afterMs); // the moment is what the caller varies
+        TerminateProcess(program.process.hProcess, 1);
+    }
+    ReapProgram(&program);
+    return moved;
+}
+
 bool OpensAt(const Program &program, int left, int top) {
     RECT rect;
     GetWindowRect(program.window, &rect);
@@ -65,9 +90,7 @@ void CheckDefaultPosition(const std::string &exe, const std::string &scratch, in
         scratch + "\\screen" + std::to_string(width) + "x" + std::to_string(height);
     CreateDirectoryA(folder.c_str(), nullptr);
     Program program;
-    if (!StartProgram(exe, folder, &program)) {
-        Check(false, "window appears");
-        CloseProgram(&program);
+    if (!Started(exe, folder, &program)) {
         return;
     }
     RECT rect;
@@ -87,9 +110,7 @@ void CheckRemovedWorkingDirectory(const std::string &exe, const std::string &scr
     std::string gone = scratch + "\\gone";
     CreateDirectoryA(gone.c_str(), nullptr);
     Program program;
-    if (!StartProgram(exe, gone, &program)) {
-        Check(false, "window appears");
-        CloseProgram(&program);
+    if (!Started(exe, gone, &program)) {
         return;
     }
     StoreFileBytes(scratch + "\\ready", "");
@@ -114,9 +135,7 @@ void CheckHungCopy(const std::string &exe, const std::string &scratch) {
     StoreFileBytes(ini, before);
     HANDLE lock = CreateMutexA(nullptr, TRUE, kSaveLockName);
     Program program;
-    if (!StartProgram(exe, folder, &program)) {
-        Check(false, "window appears");
-        CloseProgram(&program);
+    if (!Started(exe, folder, &program)) {
         CloseHandle(lock);
         return;
     }
@@ -178,16 +197,12 @@ void CheckEndedWhileWritingInPlace(const std::string &exe, const std::string &sc
     for (int moment = 0; moment < kMoments; ++moment) {
         StoreFileBytes(ini, oldBytes); // through the same file: both names keep sharing it
         DeleteFileA(pending.c_str());
-        if (!StartProgram(exe, folder, &program) || !MoveTo(program, 300, 200)) {
+        // From 40% of the close to a little after its end: the write in place comes last.
+        DWORD afterMs = saveMs * (40 + 85 * (DWORD)moment / (kMoments - 1)) / 100;
+        if (!EndedDuringClose(exe, folder, 300, 200, afterMs)) {
             problem += " window missing at moment " + std::to_string(moment) + ";";
-            CloseProgram(&program);
             continue;
         }
-        PostMessageA(program.window, WM_CLOSE, 0, 0);
-        // The moment is what this check varies: from at once to a little after the close's end.
-        Sleep(saveMs * 5 * (DWORD)moment / (4 * kMoments));
-        TerminateProcess(program.process.hProcess, 1);
-        ReapProgram(&program);
         bool isOld = FileBytes(ini) == oldBytes, isNew = FileBytes(ini) == newBytes;
         bool isPending = FileBytes(pending) == newBytes;
         old += isOld;
