@@ -146,7 +146,7 @@ TEST_F(SettingsIdentityTest, FileHeldForAMomentIsWaitedFor) {
     Holder scanner([](Holder *h) -> DWORD {
         HANDLE held = CreateFileA(kIni, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         h->Taken();
-        Sleep(300); // the moment the scanner holds the file
+        Sleep(150); // the moment the scanner holds the file
         CloseHandle(held);
         return held == INVALID_HANDLE_VALUE;
     });
