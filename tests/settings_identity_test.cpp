@@ -80,9 +80,11 @@ const OwnedCase kOwnedCases[] = {
 };
 
 TEST_F(SettingsIdentityTest, OwnerAndPermissionsStay) {
+    std::string skipped; // the rows the runner could not prepare, with its reasons
     for (const OwnedCase &c : kOwnedCases) {
         if (!EnterPrepared(c.folder)) {
-            GTEST_SKIP() << c.folder << ": " << Skipped(c.folder);
+            skipped += std::string(" ") + c.folder + ": " + Skipped(c.folder) + ";";
+            continue;
         }
         FileIdentity before;
         ASSERT_TRUE(ReadIdentity(kIni, &before)) << c.folder;
@@ -92,6 +94,9 @@ TEST_F(SettingsIdentityTest, OwnerAndPermissionsStay) {
         ASSERT_TRUE(ReadIdentity(kIni, &after)) << c.folder;
         EXPECT_TRUE(after == before) << c.folder << ", line " << c.line;
         EXPECT_EQ(FolderNames(start_ + "\\" + c.folder), Names({kIni})) << c.folder;
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "not all rows ran:" << skipped;
     }
 }
 
