@@ -9,17 +9,22 @@ void RemoveFile(const char *path) {
     DeleteFileA(path);
 }
 
+bool PausedForHolder(int *pauses) {
+    if (GetLastError() != ERROR_SHARING_VIOLATION || ++*pauses > kHolderPauses) {
+        return false;
+    }
+    Sleep(kHolderPauseMs);
+    return true;
+}
+
 HANDLE OpenSharedFile(const char *path, DWORD access, DWORD disposition) {
     HANDLE file;
-    for (int pauses = 0;; ++pauses) {
-        file = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, disposition, 0, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION ||
-            pauses == kHolderPauses) {
-            return file;
-        }
-        Sleep(kHolderPauseMs);
+    int pauses = 0;
+    while ((file = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, disposition, 0, nullptr)) == INVALID_HANDLE_VALUE &&
+           PausedForHolder(&pauses)) {
     }
+    return file;
 }
 
 LONGLONG FlushedLength(const char *path) {

@@ -5,9 +5,12 @@
 
 #include "app/windows_api.h"
 
-// CreateFileA with every kind of sharing. While another program holds the file without
-// sharing it (for a moment, as an indexer or a virus scanner does), tries again for up to a
-// second.
+// After a failed call: true, after a short pause, while the failure comes from a file that
+// another program holds without sharing it (for a moment, as an indexer or a virus scanner
+// does) and the pauses counted in 'pauses' have not yet made a second.
+bool PausedForHolder(int *pauses);
+
+// CreateFileA with every kind of sharing, tried again while PausedForHolder says so.
 HANDLE OpenSharedFile(const char *path, DWORD access, DWORD disposition);
 
 // Removes a file the save made, read-only or not. Nothing happens to a folder.

@@ -38,6 +38,15 @@ static void WritePendingIntoFile() {
     }
 }
 
+// Renames the checked copy, waiting a moment while another program holds it or the target.
+static bool MoveCopyTo(const char *path) {
+    bool moved;
+    int pauses = 0;
+    while (!(moved = MoveFileExA(kCopyPath, path, kMoveFlags)) && PausedForHolder(&pauses)) {
+    }
+    return moved;
+}
+
 // Whether the disk has room for the profile functions' rewrite of the file in place.
 static bool RoomToRewrite(const BY_HANDLE_FILE_INFORMATION *info) {
     ULARGE_INTEGER room;
@@ -57,14 +66,13 @@ static void SaveFromCopy(const BY_HANDLE_FILE_INFORMATION *info, bool onlyItsOwn
     }
     if (onlyItsOwnName && SameOwnerAndAccess(kSettingsPath, kCopyPath)) {
         DWORD kept = info->dwFileAttributes & kKeptAttributes;
-        if ((kept == 0 || SetFileAttributesA(kCopyPath, kept)) &&
-            MoveFileExA(kCopyPath, kSettingsPath, kMoveFlags)) {
+        if ((kept == 0 || SetFileAttributesA(kCopyPath, kept)) && MoveCopyTo(kSettingsPath)) {
             return;
         }
     }
     // A rename would change what the file is, or the file is held open: the checked copy is
     // written into it in place, and stays pending until the file holds it.
-    if (MoveFileExA(kCopyPath, kPendingPath, kMoveFlags)) {
+    if (MoveCopyTo(kPendingPath)) {
         WritePendingIntoFile();
     }
 }

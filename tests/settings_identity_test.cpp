@@ -144,25 +144,37 @@ TEST_F(SettingsIdentityTest, FileHeldOpenByAnotherProgramTakesThePosition) {
     ResetAppState();
 }
 
-// A program that holds the file without any sharing for a moment (as a virus scanner may) is
-// waited for.
+// A program that holds the file for a moment (as an indexer or a virus scanner may) is waited
+// for: without any sharing it holds up the save's first look at the file, sharing only reading
+// it holds up the write (the rename over a file open elsewhere fails at once under Wine, and
+// the copy goes in place).
+DWORD g_scannerSharing;
+
 TEST_F(SettingsIdentityTest, FileHeldForAMomentIsWaitedFor) {
-    ASSERT_TRUE(StoreFileBytes(kIni, kOld));
-    Holder scanner([](Holder *h) -> DWORD {
-        HANDLE held = CreateFileA(kIni, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        h->Taken();
-        Sleep(150); // the moment the scanner holds the file
-        CloseHandle(held);
-        return held == INVALID_HANDLE_VALUE;
-    });
-    ASSERT_TRUE(scanner.WaitTaken());
-    HANDLE probe = CreateFileA(kIni, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-    EXPECT_EQ(probe, INVALID_HANDLE_VALUE) << "the file was not held when the save began";
-    CloseHandle(probe);
-    SavePosition(1, 2);
-    EXPECT_EQ(FileBytes(kIni), kNew);
-    EXPECT_EQ(FolderNames(folder_), Names({kIni}));
+    const struct {
+        int line;
+        DWORD sharing;
+    } cases[] = {{__LINE__, 0}, {__LINE__, FILE_SHARE_READ}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(StoreFileBytes(kIni, kOld)) << "line " << c.line;
+        g_scannerSharing = c.sharing;
+        Holder scanner([](Holder *h) -> DWORD {
+            HANDLE held = CreateFileA(kIni, GENERIC_READ, g_scannerSharing, nullptr, OPEN_EXISTING,
+                                      0, nullptr);
+            h->Taken();
+            Sleep(150); // the moment the scanner holds the file
+            CloseHandle(held);
+            return 0;
+        });
+        ASSERT_TRUE(scanner.WaitTaken()) << "line " << c.line;
+        HANDLE probe = CreateFileA(kIni, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(probe, INVALID_HANDLE_VALUE) << "not held when the save began, line " << c.line;
+        CloseHandle(probe);
+        SavePosition(1, 2);
+        EXPECT_EQ(FileBytes(kIni), kNew) << "line " << c.line;
+        EXPECT_EQ(FolderNames(folder_), Names({kIni})) << "line " << c.line;
+    }
 }
 
 } // namespace
