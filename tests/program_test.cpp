@@ -320,30 +320,63 @@ TEST_F(ProgramRun, ChangeNotificationWithoutSenderIsHandled) {
     });
 }
 
-// What had happened when the icon was removed: the position saved, the hook gone, the window
+// What had happened when the icon was removed: the hook gone, the position saved, the window
 // still there.
 std::string g_fileAtRemoval;
-BOOL g_hookRemovedAgain;
+HHOOK g_hookAtRemoval;
 bool g_windowAtRemoval;
 
-TEST_F(ProgramRun, CloseSavesPositionThenUnhooksThenRemovesIconThenEnds) {
+// Another copy of the program holds the save lock while this one closes. A key press of the
+// whole desktop waits for a low-level hook whose thread is blocked: the hook must be gone
+// before the close can wait for the lock.
+HANDLE g_lockTaken;
+bool g_hookGoneWhileTheCloseWaited;
+
+DWORD WINAPI HoldSaveLockUntilTheHookIsGone(void *) {
+    HANDLE lock = CreateMutexA(nullptr, TRUE, "Local\\VantrelConverterSettingsSave");
+    SetEvent(g_lockTaken);
+    // Bounded, and well within the closing copy's own wait for the lock.
+    for (int poll = 0; poll < 150 && !g_hookGoneWhileTheCloseWaited; ++poll) {
+        Sleep(20);
+        g_hookGoneWhileTheCloseWaited =
+            InterlockedCompareExchangePointer((void *volatile *)&g_app.keyboardHook, nullptr,
+                                              nullptr) == nullptr;
+    }
+    ReleaseMutex(lock);
+    CloseHandle(lock);
+    return 0;
+}
+
+TEST_F(ProgramRun, CloseUnhooksThenSavesPositionThenRemovesIconThenEnds) {
     WriteSettings("[main]\r\ntrayMode=2\r\nkey=0x7B\r\n");
     g_onShellCall = [](const ShellCall &call) {
         if (call.message == NIM_DELETE) {
             g_fileAtRemoval = FileBytes("converter.ini");
-            g_hookRemovedAgain = UnhookWindowsHookEx(g_app.keyboardHook);
+            g_hookAtRemoval = g_app.keyboardHook;
             g_windowAtRemoval = IsWindow(call.data.hWnd) != FALSE;
         }
     };
-    EXPECT_EQ(RunProgram([] {
+    g_lockTaken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_hookGoneWhileTheCloseWaited = false;
+    HANDLE otherCopy = nullptr;
+    EXPECT_EQ(RunProgram([&] {
                   EXPECT_EQ(TrayIconCount(), 1);
                   MoveWindow(Dialog(), -8, -1, 200, 380, TRUE);
+                  otherCopy =
+                      CreateThread(nullptr, 0, HoldSaveLockUntilTheHookIsGone, nullptr, 0, nullptr);
+                  EXPECT_EQ(WaitForSingleObject(g_lockTaken, 10000), WAIT_OBJECT_0);
               }),
               0);
+    ASSERT_NE(otherCopy, nullptr);
+    WaitForSingleObject(otherCopy, 10000);
+    CloseHandle(otherCopy);
+    CloseHandle(g_lockTaken);
+    EXPECT_TRUE(g_hookGoneWhileTheCloseWaited) << "the hook stayed while the close waited";
+    EXPECT_FALSE(UnhookWindowsHookEx(stateAtInit.keyboardHook)) << "the system still has it";
+    EXPECT_EQ(g_hookAtRemoval, nullptr);
     EXPECT_EQ(
         Visible(g_fileAtRemoval),
         Visible("[main]\r\ntrayMode=2\r\nkey=0x7B\r\nxpos=4294967288\r\nypos=4294967295\r\n"));
-    EXPECT_FALSE(g_hookRemovedAgain) << "the program's hook was removed before the icon";
     EXPECT_TRUE(g_windowAtRemoval) << "the icon goes before the window";
     EXPECT_EQ(TrayIconCount(), 0);
     EXPECT_EQ(Visible(ReadSettings()), Visible(g_fileAtRemoval));

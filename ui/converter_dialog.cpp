@@ -95,11 +95,14 @@ static void OnDialogCommand(WPARAM wParam) {
     kControlHandlers[index]((FieldId)LOWORD(wParam));
 }
 
+// The hook goes first: while this thread waits (for another copy's save, for the icon's
+// removal), a hook still installed would hold up every key press of the desktop.
 static void OnDialogClose(HWND dialog) {
+    UnhookWindowsHookEx(g_app.keyboardHook);
+    g_app.keyboardHook = nullptr;
     RECT rect;
     GetWindowRect(dialog, &rect);
     SavePosition(rect.left, rect.top);
-    UnhookWindowsHookEx(g_app.keyboardHook);
     RemoveTrayIcon();
     EndDialog(dialog, 0);
 }
