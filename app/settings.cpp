@@ -6,7 +6,7 @@
 #include "app/position_save.h"
 #include "app/settings_files.h"
 #include "app/windows_api.h"
-#include "core/bounded_format.h"
+#include "core/integer_text.h"
 
 static const char kDefaultKeyText[] = "0x14"; // Caps Lock
 
@@ -44,12 +44,11 @@ static const char kSaveLockName[] = "Local\\VantrelConverterSettingsSave";
 static const DWORD kSaveLockWaitMs = 5000;
 
 void SavePosition(int32_t left, int32_t top) {
-    char xText[kSettingsTextCapacity];
-    char yText[kSettingsTextCapacity];
-    if (FormatBounded(xText, sizeof(xText), "%u", (unsigned)(uint32_t)left) == 0 ||
-        FormatBounded(yText, sizeof(yText), "%u", (unsigned)(uint32_t)top) == 0) {
-        return;
-    }
+    // Unsigned decimal: -8 is written 4294967288. Ten digits at most, and the terminator.
+    char xText[kSettingsTextCapacity] = {};
+    char yText[kSettingsTextCapacity] = {};
+    PutDecimal((uint32_t)left, false, 1, xText);
+    PutDecimal((uint32_t)top, false, 1, yText);
     HANDLE lock = CreateMutexA(nullptr, FALSE, kSaveLockName);
     if (lock == nullptr) {
         return;

@@ -17,3 +17,14 @@ if(WIN32)
     target_link_options(converter_options INTERFACE
         -static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
 endif()
+
+# converter_small_code: the code that converter.exe links (the core and the window program). In
+# the 32-bit Windows build it pushes call arguments instead of storing them into a reserved area
+# (about 15% less code for the many calls). GCC reserves that area only for stack probes, which
+# a frame of less than a page never needs: -Wframe-larger-than keeps every frame below one, and
+# -Wvla rules out frames whose size is known only at run time.
+add_library(converter_small_code INTERFACE)
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_compile_options(converter_small_code INTERFACE
+        -mno-stack-arg-probe -mno-accumulate-outgoing-args -Wframe-larger-than=4000 -Wvla)
+endif()

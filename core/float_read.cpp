@@ -11,8 +11,8 @@
 #include <string.h>
 
 #include "core/binary_rounding.h"
-#include "core/bounded_format.h"
 #include "core/decimal_bounds.h"
+#include "core/integer_text.h"
 #include "core/scan_chars.h"
 
 // A halfway point between two neighbouring doubles has at most 769 significant digits. A longer
@@ -172,8 +172,10 @@ static uint64_t ReadDecimal(const FloatScan *scan, const TargetFormat *target) {
         text[length++] = '1';
         --scale;
     }
-    // "%d" prints the same on every C library; 24 spare bytes hold any int32 exponent.
-    FormatBounded(text + length, sizeof(text) - (size_t)length, "e%d", (int)scale);
+    // The exponent as "e%d" prints it; 24 spare bytes hold any int32 exponent.
+    text[length++] = 'e';
+    length += (int)PutSignedDecimal((int)scale, text + length);
+    text[length] = '\0';
     return zero | target->readDecimal(text);
 }
 
