@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "cli/field_names.h"
+#include "core/view_table.h"
 
 static bool Fail(char *problem, const char *what, const char *detail) {
     snprintf(problem, kProblemCapacity, "%s%s", what, detail);
@@ -24,7 +25,16 @@ static bool ParseFormat(const char *value, CliOptions *options, char *problem) {
     return false;
 }
 
-// A comma-separated list of views, each named as a FIELD is.
+// Adds one view to --only's list.
+static bool AddView(int view, CliOptions *options, char *problem) {
+    if (options->viewCount == kMaxViews) {
+        return Fail(problem, "too many views in --only", "");
+    }
+    options->views[options->viewCount++] = view;
+    return true;
+}
+
+// A comma-separated list of views, each named as a FIELD is, or of groups of views.
 static bool ParseViews(const char *value, CliOptions *options, char *problem) {
     options->viewCount = 0;
     const char *start = value;
@@ -39,15 +49,22 @@ static bool ParseViews(const char *value, CliOptions *options, char *problem) {
         }
         memcpy(name, start, length);
         name[length] = '\0';
-        int row = FieldRowByName(name);
-        if (row < 0) {
+        int view = ViewByName(name);
+        ViewGroupName group = GroupByName(name);
+        if (view >= 0) {
+            if (!AddView(view, options, problem)) {
+                return false;
+            }
+        } else if (group != kGroupNone) {
+            for (int member = 0; member < kViewCount; ++member) {
+                if (ViewInGroup(member, group) && !AddView(member, options, problem)) {
+                    return false;
+                }
+            }
+        } else {
             snprintf(problem, kProblemCapacity, "unknown view '%s' in --only", name);
             return false;
         }
-        if (options->viewCount == kMaxViews) {
-            return Fail(problem, "too many views in --only", "");
-        }
-        options->viewRows[options->viewCount++] = row;
         if (!comma) {
             return true;
         }
@@ -61,15 +78,15 @@ struct OptionSpec {
 };
 
 static const OptionSpec kOptions[] = {
-    {"each", true},        {"format", true}, {"only", true},     {"strict", false},
-    {"big-endian", false}, {"help", false},  {"version", false},
+    {"each", true},        {"format", true},      {"only", true},  {"strict", false},
+    {"from-bytes", false}, {"big-endian", false}, {"help", false}, {"version", false},
 };
 
 // Applies one option; 'value' is null for the options without one.
 static bool ApplyOption(const char *name, const char *value, CliOptions *options, char *problem) {
     if (strcmp(name, "each") == 0) {
-        options->eachRow = FieldRowByName(value);
-        return options->eachRow >= 0 || Fail(problem, "unknown field: ", value);
+        options->eachView = ViewByName(value);
+        return options->eachView >= 0 || Fail(problem, "unknown field: ", value);
     }
     if (strcmp(name, "format") == 0) {
         return ParseFormat(value, options, problem);
@@ -79,6 +96,8 @@ static bool ApplyOption(const char *name, const char *value, CliOptions *options
     }
     if (strcmp(name, "strict") == 0) {
         options->strict = true;
+    } else if (strcmp(name, "from-bytes") == 0) {
+        options->fromBytes = true;
     } else if (strcmp(name, "big-endian") == 0) {
         options->bigEndian = true;
     } else if (strcmp(name, "help") == 0) {
@@ -128,7 +147,7 @@ static bool CheckPairs(const CliOptions *options, char *problem) {
         return Fail(problem, "expected FIELD TEXT pairs", "");
     }
     for (int i = 0; i < options->textCount; i += 2) {
-        if (FieldRowByName(options->texts[i]) < 0) {
+        if (ViewByName(options->texts[i]) < 0) {
             return Fail(problem, "unknown field: ", options->texts[i]);
         }
         if (i + 1 >= options->textCount) {
@@ -140,7 +159,7 @@ static bool CheckPairs(const CliOptions *options, char *problem) {
 
 bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) {
     memset(options, 0, sizeof(*options));
-    options->eachRow = -1;
+    options->eachView = -1;
     problem[0] = '\0';
     // Positional arguments are gathered at the front of argv, in order; argv[0] is not needed.
     char **positional = argv + 1;
@@ -150,15 +169,17 @@ bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) 
     while (at < argc) {
         char *argument = argv[at];
         // Without --each, the argument after a FIELD is its TEXT whatever it looks like, as it
-        // always was: converter-cli int8 --5.
-        bool textOfPair = options->eachRow < 0 && count % 2 == 1;
+        // always was: converter-cli int8 --5. With --each every positional argument is a TEXT,
+        // so "-h" is one there: only "--" options stand between them.
+        bool textOfPair = options->eachView < 0 && count % 2 == 1;
+        bool textPosition = textOfPair || options->eachView >= 0;
         if (optionsEnded || textOfPair) {
             positional[count++] = argument;
             ++at;
         } else if (strcmp(argument, "--") == 0) {
             optionsEnded = true;
             ++at;
-        } else if (strcmp(argument, "-h") == 0) {
+        } else if (strcmp(argument, "-h") == 0 && !textPosition) {
             options->action = kActionHelp;
             return true;
         } else if (strncmp(argument, "--", 2) == 0) {
@@ -175,5 +196,5 @@ bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) 
     }
     options->texts = positional;
     options->textCount = count;
-    return options->eachRow >= 0 || CheckPairs(options, problem);
+    return options->eachView >= 0 || CheckPairs(options, problem);
 }

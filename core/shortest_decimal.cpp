@@ -1,0 +1,124 @@
+// Shortest digits of binary32 and binary64 numbers from the C++ library's std::to_chars (Ryu in
+// GCC's library, exact), and the text of shortest digits in its form. Only converter-cli links
+// this file: the window program stays free of the C++ library.
+#include "core/shortest_decimal.h"
+
+#include <charconv>
+#include <string.h>
+
+#include "core/bounded_format.h"
+
+// "d.ddde-XX" as std::to_chars writes it in scientific form: the digits and the exponent.
+static void DigitsOfScientific(const char *text, const char *end, ShortestDecimal *shortest) {
+    shortest->count = 0;
+    const char *p = text;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.' && shortest->count < kShortestDigitsCapacity) {
+            shortest->digits[shortest->count++] = *p;
+        }
+    }
+    int exponent = 0;
+    bool negative = p + 1 < end && p[1] == '-';
+    for (p += 2; p < end; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
+    shortest->exponent = (negative ? -exponent : exponent) - (shortest->count - 1);
+}
+
+void ShortestOfBinary32(uint32_t bits, ShortestDecimal *shortest) {
+    float number;
+    bits &= 0x7FFFFFFFu;
+    memcpy(&number, &bits, sizeof(number));
+    char text[48];
+    std::to_chars_result result =
+        std::to_chars(text, text + sizeof(text), number, std::chars_format::scientific);
+    DigitsOfScientific(text, result.ptr, shortest);
+}
+
+void ShortestOfBinary64(uint64_t bits, ShortestDecimal *shortest) {
+    double number;
+    bits &= 0x7FFFFFFFFFFFFFFFull;
+    memcpy(&number, &bits, sizeof(number));
+    char text[48];
+    std::to_chars_result result =
+        std::to_chars(text, text + sizeof(text), number, std::chars_format::scientific);
+    DigitsOfScientific(text, result.ptr, shortest);
+}
+
+// Longest text: a sign, "0." and 16 zeros before 17 digits, or 17 digits and 22 zeros.
+enum { kScratch = 96 };
+
+static size_t PutScientific(const ShortestDecimal *s, char *out) {
+    size_t length = 0;
+    out[length++] = s->digits[0];
+    if (s->count > 1) {
+        out[length++] = '.';
+        memcpy(out + length, s->digits + 1, (size_t)s->count - 1);
+        length += (size_t)s->count - 1;
+    }
+    int exponent = s->exponent + s->count - 1;
+    out[length++] = 'e';
+    out[length++] = exponent < 0 ? '-' : '+';
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    char reversed[8];
+    int digits = 0;
+    do {
+        reversed[digits++] = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (digits < 2) {
+        reversed[digits++] = '0';
+    }
+    while (digits > 0) {
+        out[length++] = reversed[--digits];
+    }
+    return length;
+}
+
+// The plain form, or 0 when it would not fit the scratch buffer (it is then far longer than the
+// scientific one).
+static size_t PutPlain(const ShortestDecimal *s, char *out, size_t capacity) {
+    size_t count = (size_t)s->count;
+    if (s->exponent >= 0) {
+        if (count + (size_t)s->exponent > capacity) {
+            return 0;
+        }
+        memcpy(out, s->digits, count);
+        memset(out + count, '0', (size_t)s->exponent);
+        return count + (size_t)s->exponent;
+    }
+    size_t afterPoint = (size_t)-s->exponent;
+    if (afterPoint < count) {
+        size_t beforePoint = count - afterPoint;
+        memcpy(out, s->digits, beforePoint);
+        out[beforePoint] = '.';
+        memcpy(out + beforePoint + 1, s->digits + beforePoint, afterPoint);
+        return count + 1;
+    }
+    size_t zeros = afterPoint - count;
+    if (2 + zeros + count > capacity) {
+        return 0;
+    }
+    out[0] = '0';
+    out[1] = '.';
+    memset(out + 2, '0', zeros);
+    memcpy(out + 2 + zeros, s->digits, count);
+    return 2 + zeros + count;
+}
+
+size_t PutShortestDecimal(bool negative, const ShortestDecimal *shortest, char *text,
+                          size_t capacity) {
+    char scratch[kScratch];
+    size_t length = 0;
+    if (negative) {
+        scratch[length++] = '-';
+    }
+    char scientific[kScratch / 2];
+    size_t scientificLength = PutScientific(shortest, scientific);
+    size_t plainLength = PutPlain(shortest, scratch + length, sizeof(scratch) - 1 - length);
+    if (plainLength == 0 || plainLength > scientificLength) {
+        memcpy(scratch + length, scientific, scientificLength);
+        plainLength = scientificLength;
+    }
+    return CopyBounded(text, capacity, scratch, length + plainLength);
+}
