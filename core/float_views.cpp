@@ -161,7 +161,7 @@ static void FormatFloatView(const BinaryFormat *format, uint64_t bits,
     }
     ShortestDecimal shortest;
     shortestOf(format, magnitude, &shortest);
-    PutShortestDecimal(negative, &shortest, text, capacity);
+    PutShortestDecimal(format, bits, &shortest, text, capacity);
 }
 
 static void ShortestOf32(const BinaryFormat *, uint64_t bits, ShortestDecimal *shortest) {

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "core/bounded_format.h"
+#include "core/wide_integer.h"
 
 // "d.ddde-XX" as std::to_chars writes it in scientific form: the digits and the exponent.
 static void DigitsOfScientific(const char *text, const char *end, ShortestDecimal *shortest) {
@@ -75,17 +76,25 @@ static size_t PutScientific(const ShortestDecimal *s, char *out) {
     return length;
 }
 
-// The plain form, or 0 when it would not fit the scratch buffer (it is then far longer than the
-// scientific one).
-static size_t PutPlain(const ShortestDecimal *s, char *out, size_t capacity) {
+// The plain form, or 0 when it would not fit 'capacity' (it is then far longer than the
+// exponent form). An integer (exponent 0 or more) is written with its exact digits.
+static size_t PutPlain(const BinaryFormat *format, uint64_t magnitude, const ShortestDecimal *s,
+                       char *out, size_t capacity) {
     size_t count = (size_t)s->count;
     if (s->exponent >= 0) {
         if (count + (size_t)s->exponent > capacity) {
             return 0;
         }
-        memcpy(out, s->digits, count);
-        memset(out + count, '0', (size_t)s->exponent);
-        return count + (size_t)s->exponent;
+        // Digits written as zeros after the shortest ones mean an integer as large as the value's
+        // unit in the last place or larger: the value itself is that integer.
+        uint64_t fractionMask = ((uint64_t)1 << format->fractionBits) - 1;
+        uint64_t field = magnitude >> format->fractionBits;
+        uint64_t mantissa = (magnitude & fractionMask) | (field != 0 ? fractionMask + 1 : 0);
+        int exponent = (field != 0 ? (int)field : 1) - format->exponentBias - format->fractionBits;
+        WideUint integer;
+        WideSet(&integer, exponent >= 0 ? mantissa : mantissa >> -exponent);
+        WideShiftLeft(&integer, exponent);
+        return WideToDecimal(&integer, 1, out, capacity + 1);
     }
     size_t afterPoint = (size_t)-s->exponent;
     if (afterPoint < count) {
@@ -106,16 +115,19 @@ static size_t PutPlain(const ShortestDecimal *s, char *out, size_t capacity) {
     return 2 + zeros + count;
 }
 
-size_t PutShortestDecimal(bool negative, const ShortestDecimal *shortest, char *text,
-                          size_t capacity) {
+size_t PutShortestDecimal(const BinaryFormat *format, uint64_t bits,
+                          const ShortestDecimal *shortest, char *text, size_t capacity) {
     char scratch[kScratch];
     size_t length = 0;
+    bool negative = (bits >> format->signBit) != 0;
     if (negative) {
         scratch[length++] = '-';
     }
+    uint64_t magnitude = bits & (((uint64_t)1 << format->signBit) - 1);
     char scientific[kScratch / 2];
     size_t scientificLength = PutScientific(shortest, scientific);
-    size_t plainLength = PutPlain(shortest, scratch + length, sizeof(scratch) - 1 - length);
+    size_t plainLength =
+        PutPlain(format, magnitude, shortest, scratch + length, sizeof(scratch) - 2 - length);
     if (plainLength == 0 || plainLength > scientificLength) {
         memcpy(scratch + length, scientific, scientificLength);
         plainLength = scientificLength;

@@ -23,9 +23,11 @@ void ShortestOfBinary64(uint64_t bits, ShortestDecimal *shortest);
 // binary16 and bfloat16, searched with exact arithmetic (core/small_float_shortest.cpp).
 void ShortestOfSmallFloat(const BinaryFormat *format, uint64_t bits, ShortestDecimal *shortest);
 
-// The text of the digits as C++'s std::to_chars writes a shortest value: plain digits with a point
-// where needed ("1.5", "100", "0.001"), or "1e+16" and "1.5e-05" when that is shorter (the plain
-// form on a tie). Returns the length written into 'text' and terminates it; 0 with an empty text
-// when it needs 'capacity' bytes or more.
-size_t PutShortestDecimal(bool negative, const ShortestDecimal *shortest, char *text,
-                          size_t capacity);
+// The text of a finite nonzero value (bits as stored, sign included) with its shortest digits, as
+// C++'s std::to_chars writes a value without a given precision: of the plain form ("1.5", "100",
+// "0.001") and the exponent form ("1e+16", "1.5e-05"), the one with fewer characters, the plain
+// one on a tie; a plain integer is written with all its exact digits, which are as many and
+// nearer ("65504", not "65500"). Returns the length written into 'text' and terminates it; 0
+// with an empty text when it needs 'capacity' bytes or more.
+size_t PutShortestDecimal(const BinaryFormat *format, uint64_t bits,
+                          const ShortestDecimal *shortest, char *text, size_t capacity);
