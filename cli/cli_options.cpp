@@ -7,8 +7,32 @@
 #include "cli/field_names.h"
 #include "core/view_table.h"
 
+// A name from the command line as a problem shows it: its first 'length' characters, each
+// control character escaped (\n, \t, \r, \u0001), so that the problem stays one line.
+static const char *Shown(const char *name, size_t length, char shown[kProblemCapacity]) {
+    size_t used = 0;
+    for (size_t i = 0; i < length && name[i] != '\0' && used + 7 < kProblemCapacity; ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (c >= 0x20 && c != 0x7F) {
+            shown[used++] = (char)c;
+        } else if (c == '\n' || c == '\t' || c == '\r') {
+            shown[used++] = '\\';
+            shown[used++] = c == '\n' ? 'n' : c == '\t' ? 't' : 'r';
+        } else {
+            used += (size_t)snprintf(shown + used, 7, "\\u%04x", c);
+        }
+    }
+    shown[used] = '\0';
+    return shown;
+}
+
+static const char *Shown(const char *name, char shown[kProblemCapacity]) {
+    return Shown(name, strlen(name), shown);
+}
+
 static bool Fail(char *problem, const char *what, const char *detail) {
-    snprintf(problem, kProblemCapacity, "%s%s", what, detail);
+    char shown[kProblemCapacity];
+    snprintf(problem, kProblemCapacity, "%s%s", what, Shown(detail, shown));
     return false;
 }
 
@@ -21,7 +45,9 @@ static bool ParseFormat(const char *value, CliOptions *options, char *problem) {
             return true;
         }
     }
-    snprintf(problem, kProblemCapacity, "unknown format '%s' (table, tsv or json)", value);
+    char shown[kProblemCapacity];
+    snprintf(problem, kProblemCapacity, "unknown format '%s' (table, tsv or json)",
+             Shown(value, shown));
     return false;
 }
 
@@ -43,8 +69,11 @@ static bool ParseViews(const char *value, CliOptions *options, char *problem) {
         size_t length = comma ? (size_t)(comma - start) : strlen(start);
         char name[64];
         if (length == 0 || length >= sizeof(name)) {
-            snprintf(problem, kProblemCapacity, "unknown view '%.*s' in --only '%s'",
-                     (int)(length < sizeof(name) ? length : sizeof(name)), start, value);
+            char shownName[kProblemCapacity];
+            char shownList[kProblemCapacity];
+            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only '%s'",
+                     Shown(start, length < sizeof(name) ? length : sizeof(name), shownName),
+                     Shown(value, shownList));
             return false;
         }
         memcpy(name, start, length);
@@ -62,7 +91,8 @@ static bool ParseViews(const char *value, CliOptions *options, char *problem) {
                 }
             }
         } else {
-            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only", name);
+            char shown[kProblemCapacity];
+            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only", Shown(name, shown));
             return false;
         }
         if (!comma) {

@@ -37,8 +37,7 @@ static void PrintKeys(FILE *out, ViewGroup group, size_t indent) {
 static void PrintViewNames(FILE *out) {
     fputs("FIELD and VIEW: the window's views", out);
     PrintKeys(out, kWindowViews, 2);
-    fputs("  (or a label in any case, blanks optional: \"Win32 time\", ctime); further views",
-          out);
+    fputs("  (or a label in any case, blanks optional: \"Win32 time\", ctime); further views", out);
     PrintKeys(out, kExtraViews, 2);
     fprintf(out, "  and for VIEW the groups %s (the thirteen), %s (the further views), %s.\n",
             kGroupNames[0], kGroupNames[1], kGroupNames[2]);

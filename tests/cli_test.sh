@@ -302,6 +302,14 @@ for row in "unknown option: --bogus|--bogus" \
     if [ "$first" = "converter-cli: $want" ]; then passed=$((passed + 1)); else fail "[${row#*|}] first line: $first"; fi
 done
 
+# A name with a line end or another control character stays on the problem's one line.
+err=$("${cli[@]}" $'bad\nname\x01' 1 2>&1 >/dev/null | sed '/^wine: /d' | tr -d '\r' | head -n 2)
+if [ "$err" = 'converter-cli: unknown field: bad\nname\u0001'$'\n''usage: converter-cli [OPTION...] FIELD TEXT [FIELD TEXT ...]' ]; then
+    passed=$((passed + 1))
+else
+    fail "a control character in a name: $err"
+fi
+
 # --help names every option with an example of it; --version the project's version.
 help=$("${cli[@]}" --help 2>/dev/null | tr -d '\r')
 for option in --each --format --only --strict --from-bytes --big-endian --help --version; do
