@@ -25,16 +25,16 @@
 #error "the build sets CONVERTER_VERSION to the project's version"
 #endif
 
-enum { kExitDone = 0, kExitNotEntirely = 1, kExitWriteFailed = 1, kExitUsage = 2 };
+enum { kExitDone = 0, kExitStrictFailed = 1, kExitWriteFailed = 1, kExitUsage = 2 };
 
 // What one run has to go on with: the options, the views to print and what happened so far.
 struct CliRun {
     CliOptions options;
     ViewSelection views;
     ByteOrder order;
-    bool flushEachValue;  // stdout is a terminal: show each value at once
-    bool anyNotEntirely;  // --strict: a text was not read entirely or does not fit its view
-    bool anyValueWritten; // a value has been printed (tables are separated by an empty line)
+    bool flushEachValue;   // stdout is a terminal: show each value at once
+    bool anyStrictFailure; // --strict: a text was not read entirely or does not fit its view
+    bool anyValueWritten;  // a value has been printed (tables are separated by an empty line)
 };
 
 static CliRun g_run;
@@ -83,7 +83,7 @@ static void CheckStrictly(int view, const char *text, const ViewReading *reading
     if (entire && reading->fits) {
         return;
     }
-    g_run.anyNotEntirely = true;
+    g_run.anyStrictFailure = true;
     fputs("converter-cli: ", stderr);
     if (line > 0) {
         fprintf(stderr, "line %llu: ", line);
@@ -179,5 +179,5 @@ int main(int argc, char **argv) {
     } else if (!ConvertLines(options->eachView)) {
         return FinishOutput(kExitUsage);
     }
-    return FinishOutput(g_run.anyNotEntirely ? kExitNotEntirely : kExitDone);
+    return FinishOutput(g_run.anyStrictFailure ? kExitStrictFailed : kExitDone);
 }

@@ -53,18 +53,12 @@ uint64_t RoundQuotientToBinary(const BinaryFormat *format, bool negative, WideUi
 
 uint64_t ReadDecimalExactly(const FloatScan *scan, const ExactTarget *target) {
     MantissaDigits digits;
-    CollectMantissaDigits(scan, kExactDigits, &digits);
-    uint64_t zero = BinarySignBit(target->binary, scan->negative);
-    if (digits.count == 0) {
-        return zero;
-    }
-    int32_t scale = digits.scale + ReadExponentDigits(scan->exponent);
-    int32_t leadingPosition = scale + (digits.count - 1);
-    if (leadingPosition >= target->overflowPosition) {
-        return BinaryInfinity(target->binary, scan->negative);
-    }
-    if (leadingPosition <= target->underflowPosition) {
-        return zero;
+    int32_t scale = 0;
+    DecimalSize size = CollectDecimal(scan, kExactDigits, target->overflowPosition,
+                                      target->underflowPosition, &digits, &scale);
+    if (size != kDecimalFinite) {
+        return size == kDecimalZero ? BinarySignBit(target->binary, scan->negative)
+                                    : BinaryInfinity(target->binary, scan->negative);
     }
     WideUint number;
     WideSet(&number, 0);

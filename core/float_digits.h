@@ -27,3 +27,25 @@ struct MantissaDigits {
 
 // Keeps at most 'limit' (up to kKeptDigits) digits of the scanned mantissa.
 void CollectMantissaDigits(const FloatScan *scan, int limit, MantissaDigits *digits);
+
+// What a scanned decimal number's size makes of it in a format whose values lie below
+// 10^overflowPosition and round to zero below 10^(underflowPosition + 1).
+enum DecimalSize { kDecimalZero, kDecimalFinite, kDecimalInfinite };
+
+// Keeps at most 'limit' digits of a scanned decimal number, gives the power of ten of the last
+// kept one in 'scale' (the exponent included), and its size: zero without a nonzero digit or with
+// the leading digit at 10^underflowPosition or below, infinite with it at 10^overflowPosition or
+// above. Inline: the window's float reading keeps its size.
+inline DecimalSize CollectDecimal(const FloatScan *scan, int limit, int overflowPosition,
+                                  int underflowPosition, MantissaDigits *digits, int32_t *scale) {
+    CollectMantissaDigits(scan, limit, digits);
+    *scale = digits->scale + ReadExponentDigits(scan->exponent);
+    if (digits->count == 0) {
+        return kDecimalZero;
+    }
+    int32_t leadingPosition = *scale + (digits->count - 1);
+    if (leadingPosition >= overflowPosition) {
+        return kDecimalInfinite;
+    }
+    return leadingPosition <= underflowPosition ? kDecimalZero : kDecimalFinite;
+}

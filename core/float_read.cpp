@@ -81,18 +81,12 @@ static bool RoundShortDecimal(const MantissaDigits *digits, int32_t scale, bool 
 
 static uint64_t ReadDecimal(const FloatScan *scan, const TargetFormat *target) {
     MantissaDigits digits;
-    CollectMantissaDigits(scan, kKeptDigits, &digits);
+    int32_t scale = 0;
+    DecimalSize size = CollectDecimal(scan, kKeptDigits, target->overflowPosition,
+                                      target->underflowPosition, &digits, &scale);
     uint64_t zero = BinarySignBit(target->binary, scan->negative);
-    if (digits.count == 0) {
-        return zero;
-    }
-    int32_t scale = digits.scale + ReadExponentDigits(scan->exponent);
-    int32_t leadingPosition = scale + (digits.count - 1);
-    if (leadingPosition >= target->overflowPosition) {
-        return BinaryInfinity(target->binary, scan->negative);
-    }
-    if (leadingPosition <= target->underflowPosition) {
-        return zero;
+    if (size != kDecimalFinite) {
+        return size == kDecimalZero ? zero : BinaryInfinity(target->binary, scan->negative);
     }
     uint64_t quick = 0;
     if (RoundShortDecimal(&digits, scale, scan->negative, target, &quick)) {

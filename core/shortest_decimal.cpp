@@ -26,9 +26,10 @@ static void DigitsOfScientific(const char *text, const char *end, ShortestDecima
     shortest->exponent = (negative ? -exponent : exponent) - (shortest->count - 1);
 }
 
-void ShortestOfBinary32(uint32_t bits, ShortestDecimal *shortest) {
-    float number;
-    bits &= 0x7FFFFFFFu;
+// std::to_chars' shortest digits of a float or a double.
+template <typename Number, typename Bits>
+static void ShortestOf(Bits bits, ShortestDecimal *shortest) {
+    Number number;
     memcpy(&number, &bits, sizeof(number));
     char text[48];
     std::to_chars_result result =
@@ -36,14 +37,12 @@ void ShortestOfBinary32(uint32_t bits, ShortestDecimal *shortest) {
     DigitsOfScientific(text, result.ptr, shortest);
 }
 
+void ShortestOfBinary32(uint32_t bits, ShortestDecimal *shortest) {
+    ShortestOf<float>(bits & 0x7FFFFFFFu, shortest);
+}
+
 void ShortestOfBinary64(uint64_t bits, ShortestDecimal *shortest) {
-    double number;
-    bits &= 0x7FFFFFFFFFFFFFFFull;
-    memcpy(&number, &bits, sizeof(number));
-    char text[48];
-    std::to_chars_result result =
-        std::to_chars(text, text + sizeof(text), number, std::chars_format::scientific);
-    DigitsOfScientific(text, result.ptr, shortest);
+    ShortestOf<double>(bits & 0x7FFFFFFFFFFFFFFFull, shortest);
 }
 
 // Longest text: a sign, "0." and 16 zeros before 17 digits, or 17 digits and 22 zeros.

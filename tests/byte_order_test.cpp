@@ -10,17 +10,9 @@
 #include "core/memory_boxes.h"
 #include "core/view_table.h"
 #include "tests/test_support.h"
+#include "tests/view_lookup.h"
 
 namespace {
-
-const ViewSpec *ViewOfField(FieldId field) {
-    for (int i = 0; i < kViewCount; ++i) {
-        if (kViewTable[i].field == field) {
-            return &kViewTable[i];
-        }
-    }
-    return nullptr;
-}
 
 std::string TextOf(const ViewSpec *view, const RawValue &value, ByteOrder order) {
     char text[kViewTextCapacity];

@@ -10,18 +10,9 @@
 #include "core/byte_sequence_views.h"
 #include "core/view_table.h"
 #include "tests/test_support.h"
+#include "tests/view_lookup.h"
 
 namespace {
-
-const ViewSpec *ViewByKey(const char *key) {
-    for (int i = 0; i < kViewCount; ++i) {
-        if (strcmp(kViewTable[i].key, key) == 0) {
-            return &kViewTable[i];
-        }
-    }
-    ADD_FAILURE() << "no view " << key;
-    return &kViewTable[0];
-}
 
 std::string TextOf(const ViewSpec *view, const RawValue &value, ByteOrder order) {
     char text[kViewTextCapacity];

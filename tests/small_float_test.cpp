@@ -11,6 +11,7 @@
 #include "core/view_table.h"
 #include "tests/exact_decimal.h"
 #include "tests/test_support.h"
+#include "tests/view_lookup.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ struct SmallFormat {
 
 const SmallFormat kHalf = {"half", 10, 15, 0x1F};
 const SmallFormat kBfloat16 = {"bfloat16", 7, 127, 0xFF};
-
-const ViewSpec *ViewByKey(const char *key) {
-    for (int i = 0; i < kViewCount; ++i) {
-        if (strcmp(kViewTable[i].key, key) == 0) {
-            return &kViewTable[i];
-        }
-    }
-    return nullptr;
-}
 
 std::string Shown(const ViewSpec *view, unsigned bits) {
     RawValue value = ValueOf({bits & 0xFF, bits >> 8});

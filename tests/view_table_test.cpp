@@ -13,18 +13,10 @@
 #include "core/memory_boxes.h"
 #include "core/view_table.h"
 #include "tests/test_support.h"
+#include "tests/view_lookup.h"
 #include "tests/zone_override.h"
 
 namespace {
-
-const ViewSpec *ViewOfField(FieldId field) {
-    for (int i = 0; i < kViewCount; ++i) {
-        if (kViewTable[i].field == field) {
-            return &kViewTable[i];
-        }
-    }
-    return nullptr;
-}
 
 TEST(ViewTable, TheWindowsFieldsComeFirstInTheWindowsOrderAndEveryKeyOnce) {
     ASSERT_EQ(kWindowViewCount, kFieldCount);
@@ -182,16 +174,8 @@ TEST_F(CTimeRange, DaylightSavingTimeMovesTheEdge) {
 // The shortest views write their digits in std::to_chars' form: plain, or with an exponent of at
 // least two digits when that is shorter.
 TEST(ViewTable, ShortestTextsAreThoseOfStdToChars) {
-    const ViewSpec *doubleView = nullptr;
-    const ViewSpec *floatView = nullptr;
-    for (int i = 0; i < kViewCount; ++i) {
-        if (strcmp(kViewTable[i].key, "double_shortest") == 0) {
-            doubleView = &kViewTable[i];
-        }
-        if (strcmp(kViewTable[i].key, "float_shortest") == 0) {
-            floatView = &kViewTable[i];
-        }
-    }
+    const ViewSpec *doubleView = ViewByKey("double_shortest");
+    const ViewSpec *floatView = ViewByKey("float_shortest");
     ASSERT_TRUE(doubleView && floatView);
     std::mt19937_64 random(7);
     int compared = 0;
