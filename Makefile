@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 
 NATIVE_PACKAGES := cmake make g++ googletest libgtest-dev libbenchmark-dev groff-base
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64 \
-                    mingw-w64-tools wine wine64 xvfb xdotool fonts-liberation
+                    mingw-w64-tools wine wine64 xvfb xdotool fonts-liberation fonts-wine
 DIST_PACKAGES := zip unzip dpkg-dev file lintian groff-base git
 
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -72,11 +72,12 @@ run: native-deps windows-deps
 	@echo "converter-cli for Linux: build/release-linux/cli/converter-cli (try: build/release-linux/cli/converter-cli int8 -1)"
 	scripts/run-converter.sh build/mingw-x64/app/converter.exe build/mingw-x64/tests/e2e_driver.exe
 
-# The budgets as ratios: the edit cycle and converter-cli --each natively; the keyboard hook,
-# start-up and size of converter.exe under Wine.
+# The budgets as ratios: the edit cycle, converter-cli --each and converter-cli against a bare
+# print loop natively; the keyboard hook, start-up and size of converter.exe under Wine.
 bench: native-deps windows-deps
 	cmake --preset native-release
-	cmake --build --preset native-release -j $(JOBS) --target converter_bench cli_each_bench converter-cli
+	cmake --build --preset native-release -j $(JOBS) \
+	    --target converter_bench cli_each_bench cli_throughput_bench print_baseline converter-cli
 	cmake --preset mingw-x64 -DCONVERTER_BENCH=ON
 	cmake --build --preset mingw-x64 -j $(JOBS) \
 	    --target converter minimal_dialog bare_converter_dialog startup_timer hook_bench

@@ -3,7 +3,7 @@
 
 static const uint32_t kDefaultHotkeyVk = 0x14; // Caps Lock
 
-static const AppState kStartState = {{0, 0, 0, kDefaultHotkeyVk}, true,    false, nullptr,
+static const AppState kStartState = {{0, 0, 0, kDefaultHotkeyVk}, true,    false, false, 0, nullptr,
                                      {kNoField, false},           nullptr, {}};
 
 AppState g_app = kStartState;

@@ -19,6 +19,10 @@ struct AppState {
     bool windowShown;
     // Set at the end of the window's set-up; until then the toggle key is passed on.
     bool windowReady;
+    // A press of the toggle key went through the hook since its last release, at this time
+    // stamp: only such a release toggles (toggle/keyboard_hook.cpp).
+    bool togglePressed;
+    DWORD togglePressTime;
     HHOOK keyboardHook;
     RefreshState refresh;
     HWND dialogWindow;

@@ -3,17 +3,14 @@
 // streams on top of the conversion itself.
 //
 // Usage: cli_each_bench PATH-TO-CONVERTER-CLI [LINES]
-#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "core/field_id.h"
 #include "core/memory_boxes.h"
 
@@ -21,16 +18,6 @@ namespace {
 
 const double kTargetRatio = 1.3;
 const int kRounds = 5;
-
-double CpuSeconds(clockid_t clock) {
-    timespec now;
-    clock_gettime(clock, &now);
-    return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
-}
-
-double TimevalSeconds(const timeval &t) {
-    return (double)t.tv_sec + (double)t.tv_usec * 1e-6;
-}
 
 // The int32 text of value i: every length and sign, spread over the whole range.
 void TextOf(long i, char text[16]) {
@@ -55,44 +42,18 @@ bool WriteInput(const char *path, long count) {
 // The edit cycle alone: each text pasted into the int32 box, as converter-cli does per line.
 double EditCycleSeconds(const std::vector<std::string> &texts) {
     StartBoxesFromZero();
-    double start = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    double start = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (const std::string &text : texts) {
         PasteIntoBox(kFieldInt32, text.c_str());
     }
-    return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+    return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - start;
 }
-
-struct ChildRun {
-    double cpuSeconds; // user and system time of the child
-    double wallSeconds;
-    long peakKiB;
-    bool ok;
-};
 
 // converter-cli --format tsv --each int32 < input > /dev/null, measured by its own rusage.
 ChildRun RunCli(const char *cli, const char *input) {
-    ChildRun run = {0, 0, 0, false};
-    double wallStart = CpuSeconds(CLOCK_MONOTONIC);
-    pid_t child = fork();
-    if (child == 0) {
-        int in = open(input, O_RDONLY);
-        int out = open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) {
-            _exit(127);
-        }
-        execl(cli, cli, "--format", "tsv", "--each", "int32", (char *)nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage;
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) {
-        return run;
-    }
-    run.wallSeconds = CpuSeconds(CLOCK_MONOTONIC) - wallStart;
-    run.cpuSeconds = TimevalSeconds(usage.ru_utime) + TimevalSeconds(usage.ru_stime);
-    run.peakKiB = usage.ru_maxrss;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    char *const argv[] = {(char *)cli,      (char *)"--format", (char *)"tsv",
+                          (char *)"--each", (char *)"int32",    nullptr};
+    return RunChildOnFile(argv, input);
 }
 
 } // namespace

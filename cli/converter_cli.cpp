@@ -19,6 +19,7 @@
 #include "cli/text_escape.h"
 #include "cli/usage_text.h"
 #include "cli/view_output.h"
+#include "core/current_local_time.h"
 #include "core/view_table.h"
 
 #ifndef CONVERTER_VERSION
@@ -166,6 +167,7 @@ int main(int argc, char **argv) {
         return FinishOutput(kExitDone);
     }
     g_run.order = options->bigEndian ? kBigEndian : kLittleEndian;
+    HoldCurrentMoment(); // every C time text of the run is read as of the moment it started
     g_run.views = SelectedViews(options);
     g_run.flushEachValue = StandardOutputIsTerminal();
     BeginViews(options->format, &g_run.views);

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "core/bounded_format.h"
+#include "core/integer_text.h"
 #include "core/scan_chars.h"
 
 unsigned char ScanHexPair(const char *start, const char *end) {
@@ -60,7 +61,9 @@ bool HexReadsEntirely(const char *text) {
 }
 
 void FormatHex(const RawValue *value, char *text, size_t capacity) {
-    const unsigned char *b = value->bytes;
-    FormatBounded(text, capacity, "%02X%02X%02X%02X%02X%02X%02X%02X", b[0], b[1], b[2], b[3], b[4],
-                  b[5], b[6], b[7]);
+    char digits[2 * sizeof(RawValue)];
+    for (size_t i = 0; i < sizeof(RawValue); ++i) {
+        PutHexByte(value->bytes[i], digits + 2 * i);
+    }
+    CopyBounded(text, capacity, digits, sizeof(digits));
 }

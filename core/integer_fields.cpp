@@ -4,6 +4,7 @@
 
 #include "core/bounded_format.h"
 #include "core/decimal_scan.h"
+#include "core/integer_text.h"
 
 static RawValue ParseLowBits(const char *text, int width) {
     return ViewValue(Parse32(text), width);
@@ -55,34 +56,51 @@ bool IntegerReadsEntirely(const char *text) {
     return scan.hasDigits && *scan.end == '\0';
 }
 
+// The decimal text of the view over bytes 0 to |signedWidth| - 1, read as two's complement
+// when 'signedWidth' is negative; the empty text when it does not fit the capacity. One body with
+// four arguments for all eight fields keeps the window program small.
+static void FormatIntegerView(const RawValue *value, char *text, size_t capacity, int signedWidth) {
+    bool isSigned = signedWidth < 0;
+    int width = isSigned ? -signedWidth : signedWidth;
+    uint64_t number = LoadView(value, width);
+    if (isSigned) {
+        uint64_t signBit = (uint64_t)1 << (8 * width - 1);
+        number = (number ^ signBit) - signBit; // sign-extended to 64 bits
+    }
+    bool negative = isSigned && (number >> 63) != 0;
+    char digits[kDecimalTextMax];
+    CopyBounded(text, capacity, digits,
+                PutDecimal(negative ? 0u - number : number, negative, 1, digits));
+}
+
 void FormatUint8(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%u", (unsigned)value->bytes[0]);
+    FormatIntegerView(value, text, capacity, 1);
 }
 
 void FormatUint16(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%u", (unsigned)LoadView(value, 2));
+    FormatIntegerView(value, text, capacity, 2);
 }
 
 void FormatUint32(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%u", (unsigned)LoadView(value, 4));
+    FormatIntegerView(value, text, capacity, 4);
 }
 
 void FormatUint64(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%llu", (unsigned long long)LoadView(value, 8));
+    FormatIntegerView(value, text, capacity, 8);
 }
 
 void FormatInt8(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%d", (int)(int8_t)value->bytes[0]);
+    FormatIntegerView(value, text, capacity, -1);
 }
 
 void FormatInt16(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%d", (int)(int16_t)LoadView(value, 2));
+    FormatIntegerView(value, text, capacity, -2);
 }
 
 void FormatInt32(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%d", (int)(int32_t)LoadView(value, 4));
+    FormatIntegerView(value, text, capacity, -4);
 }
 
 void FormatInt64(const RawValue *value, char *text, size_t capacity) {
-    FormatBounded(text, capacity, "%lld", (long long)(int64_t)LoadView(value, 8));
+    FormatIntegerView(value, text, capacity, -8);
 }

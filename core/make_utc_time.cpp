@@ -4,6 +4,7 @@
 #include "core/make_utc_time.h"
 
 #include "core/calendar.h"
+#include "core/current_local_time.h"
 #include "core/local_time.h"
 #include "core/local_zone.h"
 
@@ -74,6 +75,9 @@ int32_t MakeUtcTime(const struct tm *fields) {
 }
 
 int32_t LocalHourOffset() {
+    if (g_currentMoment.held) {
+        return g_currentMoment.hourOffset;
+    }
     time_t moment = 86400; // 1970-01-02 00:00:00 UTC
     struct tm local;
     if (!LocalTimeOf(moment, &local)) {

@@ -12,5 +12,6 @@
 int32_t MakeUtcTime(const struct tm *fields);
 
 // The local clock's hour at 1970-01-02 00:00:00 UTC as signed hours from UTC: 1 at UTC+1,
-// -5 at UTC-5, 5 at UTC+5:30, -4 at UTC-3:30.
+// -5 at UTC-5, 5 at UTC+5:30, -4 at UTC-3:30. While a moment is held (HoldCurrentMoment), the
+// hour taken with it.
 int32_t LocalHourOffset();

@@ -8,15 +8,26 @@
 #include "core/field_table.h"
 #include "core/refresh_state.h"
 
-void OnFieldChanged(FieldId id) {
-    // A local buffer per handling: a nested handling can never see an outer one's text. Filled
-    // with zeros by its initialiser, which compilers turn into a few wide stores.
-    char text[kTextBufferSize] = {};
-    ReadText(id, text, kTextReadCapacity);
-    RawValue value = ParseField(id, text);
+// The focus test: a changed box that has the focus names the field the user is editing.
+static void TakeFocusedField(FieldId id) {
     if (HasFocus(id)) {
         g_refresh->activeField = id;
     }
+}
+
+void OnFieldChanged(FieldId id) {
+    if (g_refresh->refreshInProgress) {
+        // A change that a refresh's own write reports: the refresh in progress writes nothing
+        // more, so the value of its text would be dropped. Only the focus test is left to do.
+        TakeFocusedField(id);
+        return;
+    }
+    // A local buffer per handling, filled with zeros by its initialiser, which compilers turn
+    // into a few wide stores.
+    char text[kTextBufferSize] = {};
+    ReadText(id, text, kTextReadCapacity);
+    RawValue value = ParseField(id, text);
+    TakeFocusedField(id);
     RefreshFields(&value);
 }
 

@@ -4,7 +4,8 @@
 #include "core/field_id.h"
 #include "core/raw_value.h"
 
-// Handles one text change of field 'id': read, parse, focus test, refresh.
+// Handles one text change of field 'id': read, parse, focus test, refresh. A change that a
+// refresh's own write reports gets the focus test alone: its value would be dropped.
 void OnFieldChanged(FieldId id);
 
 // Writes every field but the active one from 'value', unless a refresh is already running.

@@ -5,22 +5,21 @@
 #include <string.h>
 #include <time.h>
 
-#include "core/bounded_format.h"
 #include "core/calendar.h"
+#include "core/current_local_time.h"
 #include "core/file_time.h"
-#include "core/local_time.h"
 #include "core/make_utc_time.h"
 #include "core/time_scan.h"
-
-static const char kTimeFormat[] = "%02d.%02d.%04d %02d:%02d:%02d";
+#include "core/time_text.h"
 
 void FormatWin32Time(const RawValue *value, char *text, size_t capacity) {
     CivilTime t;
     memset(&t, 0, sizeof(t));
     // A count of 2^63 or more leaves the record all zeros: '00.00.0000 00:00:00'.
     CivilFromFileTime(LoadView(value, 8), &t);
-    FormatBounded(text, capacity, kTimeFormat, (int)t.wDay, (int)t.wMonth, (int)t.wYear,
-                  (int)t.wHour, (int)t.wMinute, (int)t.wSecond);
+    const uint32_t numbers[kTimeScanNumbers] = {t.wDay,  t.wMonth,  t.wYear,
+                                                t.wHour, t.wMinute, t.wSecond};
+    FormatTimeText(numbers, text, capacity);
 }
 
 // The record that a Win32 time text gives: each number read goes to its member (its low 16
@@ -67,28 +66,16 @@ void FormatCTime(const RawValue *value, char *text, size_t capacity) {
     uint32_t seconds = (uint32_t)LoadView(value, 4);
     CivilDate date = CivilFromDays(seconds / kSecondsPerDay);
     uint32_t secondOfDay = seconds % kSecondsPerDay;
-    FormatBounded(text, capacity, kTimeFormat, date.day, date.month, (int)date.year,
-                  (int)(secondOfDay / 3600), (int)(secondOfDay / 60 % 60), (int)(secondOfDay % 60));
-}
-
-// The current local time, tm_isdst included; 1970-01-01 00:00:00 if the C library has none.
-static struct tm CurrentLocalTime() {
-    struct tm now;
-    memset(&now, 0, sizeof(now));
-    now.tm_mday = 1;
-    now.tm_year = 70;
-    time_t moment = time(nullptr);
-    struct tm local;
-    if (LocalTimeOf(moment, &local)) {
-        now = local;
-    }
-    return now;
+    const uint32_t numbers[kTimeScanNumbers] = {(uint32_t)date.day,    (uint32_t)date.month,
+                                                (uint32_t)date.year,   secondOfDay / 3600,
+                                                secondOfDay / 60 % 60, secondOfDay % 60};
+    FormatTimeText(numbers, text, capacity);
 }
 
 // Members not in the text keep the current local time's values; the year and month corrections
 // apply whether or not they were read, so a text without a year lies before 1900.
 RawValue ParseCTime(const char *text) {
-    struct tm fields = CurrentLocalTime();
+    struct tm fields = *CurrentLocalTime();
     uint32_t numbers[kTimeScanNumbers];
     int count = ScanTimeText(text, numbers);
     int *members[kTimeScanNumbers] = {&fields.tm_mday, &fields.tm_mon, &fields.tm_year,

@@ -35,6 +35,15 @@ fi
         wineserver --wait
         touch "$WINEPREFIX/.fonts"
     fi
+    # Wine draws the caption's buttons in the Marlett font; without it the close button shows the
+    # letter "r". Debian's Wine keeps Marlett with its other fonts in /usr/share/wine/fonts
+    # (fonts-wine) but reads only the prefix's Fonts folder and fontconfig's fonts: the prefix
+    # gets Marlett, and only Marlett (Wine's own Tahoma would cut the labels short, see above).
+    fonts=$WINEPREFIX/drive_c/windows/Fonts
+    if [ ! -f "$fonts/marlett.ttf" ] && [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+        mkdir -p "$fonts"
+        cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    fi
     if [ -n "${WINE_VIRTUAL_DESKTOP:-}" ] &&
         [ "$(cat "$WINEPREFIX/.virtual-desktop" 2>/dev/null)" != "$WINE_VIRTUAL_DESKTOP" ]; then
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tests /f >/dev/null 2>&1

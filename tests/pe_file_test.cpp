@@ -110,8 +110,8 @@ TEST_F(ConverterExe, IsAStrippedGuiProgramWithinTheSizeBudget) {
 
 // Linked statically against the compiler's runtime: no libstdc++, libgcc or winpthread DLL.
 TEST_F(ConverterExe, ImportsOnlySystemDlls) {
-    static const char *const kAllowed[] = {"kernel32.dll", "user32.dll", "shell32.dll",
-                                           "comctl32.dll", "msvcrt.dll"};
+    static const char *const kAllowed[] = {"kernel32.dll", "user32.dll",   "shell32.dll",
+                                           "comctl32.dll", "advapi32.dll", "msvcrt.dll"};
     std::set<std::string> imported;
     for (const std::string &dll : pe_.importedDlls) {
         std::string name = Lower(dll);

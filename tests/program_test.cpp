@@ -25,6 +25,19 @@ void ExpectEveryBoxShowsZero() {
     }
 }
 
+// Presses 'key' with 'modifier' held, through the system's input.
+void PressWith(WORD modifier, WORD key) {
+    INPUT keys[4] = {};
+    const WORD vks[4] = {modifier, key, key, modifier};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vks[i];
+        keys[i].ki.wScan = (WORD)MapVirtualKeyA(vks[i], MAPVK_VK_TO_VSC);
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
 struct PlacementCase {
     int line;
     const char *file;
@@ -118,6 +131,64 @@ TEST_F(ProgramRun, SetUpStepsComeInOrderWithTheSecondNotificationLast) {
     // Settings and hook were there before the window.
     EXPECT_EQ(stateAtInit.settings.trayMode, 2);
     EXPECT_NE(stateAtInit.keyboardHook, nullptr);
+}
+
+// Each box with its label as the template places it (dialog units): screen readers name a box
+// after the nearest label before it in the window order.
+struct LabelledBox {
+    FieldId box;
+    int label;
+    int labelTop;
+    int labelWidth;
+};
+
+const LabelledBox kLabelledBoxes[] = {
+    {kFieldUint8, IDC_UINT8_LABEL, 4, 38},     {kFieldUint16, IDC_UINT16_LABEL, 18, 38},
+    {kFieldUint32, IDC_UINT32_LABEL, 32, 38},  {kFieldUint64, IDC_UINT64_LABEL, 46, 36},
+    {kFieldInt8, IDC_INT8_LABEL, 64, 36},      {kFieldInt16, IDC_INT16_LABEL, 78, 36},
+    {kFieldInt32, IDC_INT32_LABEL, 92, 36},    {kFieldInt64, IDC_INT64_LABEL, 106, 36},
+    {kFieldHex, IDC_HEX_LABEL, 124, 36},       {kFieldFloat, IDC_FLOAT_LABEL, 142, 36},
+    {kFieldDouble, IDC_DOUBLE_LABEL, 156, 36}, {kFieldWin32Time, IDC_WIN32_TIME_LABEL, 176, 36},
+    {kFieldCTime, IDC_C_TIME_LABEL, 190, 36},
+};
+
+// The window before each box is its own label, and the labels stay where the template drew them.
+TEST_F(ProgramRun, EachBoxComesRightAfterItsOwnLabel) {
+    RunProgram([] {
+        for (const LabelledBox &b : kLabelledBoxes) {
+            HWND before = GetWindow(Box(b.box), GW_HWNDPREV);
+            EXPECT_EQ(GetDlgCtrlID(before), b.label) << b.box;
+            RECT expected = {4, b.labelTop, 4 + b.labelWidth, b.labelTop + 8};
+            MapDialogRect(Dialog(), &expected);
+            RECT label;
+            GetWindowRect(GetDlgItem(Dialog(), b.label), &label);
+            MapWindowPoints(nullptr, Dialog(), (POINT *)&label, 2);
+            EXPECT_TRUE(EqualRect(&label, &expected)) << b.box;
+        }
+    });
+}
+
+// Tab visits the boxes in the template's order, uint64 and int64 last, and Shift+Tab goes back.
+TEST_F(ProgramRun, TabVisitsTheBoxesInTheTemplatesOrder) {
+    RunProgram([] {
+        const FieldId order[] = {kFieldUint8,  kFieldUint16,    kFieldUint32, kFieldInt8,
+                                 kFieldInt16,  kFieldInt32,     kFieldHex,    kFieldFloat,
+                                 kFieldDouble, kFieldWin32Time, kFieldCTime,  kFieldUint64,
+                                 kFieldInt64,  kFieldUint8};
+        const int steps = (int)(sizeof(order) / sizeof(order[0])) - 1;
+        SetForegroundWindow(Dialog());
+        ASSERT_EQ(GetFocus(), Box(kFieldUint8));
+        for (int i = 1; i <= steps; ++i) {
+            PressAndRelease(VK_TAB);
+            EXPECT_TRUE(PumpUntil([&] { return GetFocus() == Box(order[i]); }))
+                << "Tab " << i << " to " << order[i];
+        }
+        for (int i = steps - 1; i >= 0; --i) {
+            PressWith(VK_SHIFT, VK_TAB);
+            EXPECT_TRUE(PumpUntil([&] { return GetFocus() == Box(order[i]); }))
+                << "Shift+Tab to " << order[i];
+        }
+    });
 }
 
 TEST_F(ProgramRun, SevenBoxesGetTheLongestTextAsLimitAndTheRestKeepTheDefault) {
@@ -249,30 +320,63 @@ TEST_F(ProgramRun, ChangeNotificationWithoutSenderIsHandled) {
     });
 }
 
-// What had happened when the icon was removed: the position saved, the hook gone, the window
+// What had happened when the icon was removed: the hook gone, the position saved, the window
 // still there.
 std::string g_fileAtRemoval;
-BOOL g_hookRemovedAgain;
+HHOOK g_hookAtRemoval;
 bool g_windowAtRemoval;
 
-TEST_F(ProgramRun, CloseSavesPositionThenUnhooksThenRemovesIconThenEnds) {
+// Another copy of the program holds the save lock while this one closes. A key press of the
+// whole desktop waits for a low-level hook whose thread is blocked: the hook must be gone
+// before the close can wait for the lock.
+HANDLE g_lockTaken;
+bool g_hookGoneWhileTheCloseWaited;
+
+DWORD WINAPI HoldSaveLockUntilTheHookIsGone(void *) {
+    HANDLE lock = CreateMutexA(nullptr, TRUE, "Local\\VantrelConverterSettingsSave");
+    SetEvent(g_lockTaken);
+    // Bounded, and well within the closing copy's own wait for the lock.
+    for (int poll = 0; poll < 150 && !g_hookGoneWhileTheCloseWaited; ++poll) {
+        Sleep(20);
+        g_hookGoneWhileTheCloseWaited =
+            InterlockedCompareExchangePointer((void *volatile *)&g_app.keyboardHook, nullptr,
+                                              nullptr) == nullptr;
+    }
+    ReleaseMutex(lock);
+    CloseHandle(lock);
+    return 0;
+}
+
+TEST_F(ProgramRun, CloseUnhooksThenSavesPositionThenRemovesIconThenEnds) {
     WriteSettings("[main]\r\ntrayMode=2\r\nkey=0x7B\r\n");
     g_onShellCall = [](const ShellCall &call) {
         if (call.message == NIM_DELETE) {
             g_fileAtRemoval = FileBytes("converter.ini");
-            g_hookRemovedAgain = UnhookWindowsHookEx(g_app.keyboardHook);
+            g_hookAtRemoval = g_app.keyboardHook;
             g_windowAtRemoval = IsWindow(call.data.hWnd) != FALSE;
         }
     };
-    EXPECT_EQ(RunProgram([] {
+    g_lockTaken = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_hookGoneWhileTheCloseWaited = false;
+    HANDLE otherCopy = nullptr;
+    EXPECT_EQ(RunProgram([&] {
                   EXPECT_EQ(TrayIconCount(), 1);
                   MoveWindow(Dialog(), -8, -1, 200, 380, TRUE);
+                  otherCopy =
+                      CreateThread(nullptr, 0, HoldSaveLockUntilTheHookIsGone, nullptr, 0, nullptr);
+                  EXPECT_EQ(WaitForSingleObject(g_lockTaken, 10000), WAIT_OBJECT_0);
               }),
               0);
+    ASSERT_NE(otherCopy, nullptr);
+    WaitForSingleObject(otherCopy, 10000);
+    CloseHandle(otherCopy);
+    CloseHandle(g_lockTaken);
+    EXPECT_TRUE(g_hookGoneWhileTheCloseWaited) << "the hook stayed while the close waited";
+    EXPECT_FALSE(UnhookWindowsHookEx(stateAtInit.keyboardHook)) << "the system still has it";
+    EXPECT_EQ(g_hookAtRemoval, nullptr);
     EXPECT_EQ(
         Visible(g_fileAtRemoval),
         Visible("[main]\r\ntrayMode=2\r\nkey=0x7B\r\nxpos=4294967288\r\nypos=4294967295\r\n"));
-    EXPECT_FALSE(g_hookRemovedAgain) << "the program's hook was removed before the icon";
     EXPECT_TRUE(g_windowAtRemoval) << "the icon goes before the window";
     EXPECT_EQ(TrayIconCount(), 0);
     EXPECT_EQ(Visible(ReadSettings()), Visible(g_fileAtRemoval));
@@ -291,15 +395,7 @@ void CloseFromWindowMenu() {
 void CloseWithAltF4() {
     SetForegroundWindow(ProgramRun::Dialog());
     SetFocus(ProgramRun::Box(kFieldUint8));
-    INPUT keys[4] = {};
-    const WORD vks[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = vks[i];
-        keys[i].ki.wScan = (WORD)MapVirtualKeyA(vks[i], MAPVK_VK_TO_VSC);
-        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-    }
-    SendInput(4, keys, sizeof(INPUT));
+    PressWith(VK_MENU, VK_F4);
 }
 
 TEST_F(ProgramRun, WindowMenuCloseAndAltF4ReachTheCloseSequence) {

@@ -92,18 +92,34 @@ TEST_F(RefreshCycle, PasteIsCutToTheTextLimit) {
     EXPECT_EQ(Box(kFieldUint16), "123");
 }
 
-TEST_F(RefreshCycle, ChangeWithoutFocusKeepsActiveFieldAndIsNormalised) {
-    Type(kFieldInt16, "5");
-    g_memoryBoxes.focus = kFieldInt16;
-    // Another program sets the uint32 box's text: uint32 has no focus.
-    ClearWriteLog();
-    WriteText(kFieldUint32, "0042");
-    EXPECT_EQ(g_refresh->activeField, kFieldInt16);
-    EXPECT_EQ(Box(kFieldUint32), "42");
-    EXPECT_EQ(Box(kFieldInt16), "5"); // the active box is skipped
-    EXPECT_EQ(Box(kFieldHex), "2A00000000000000");
-    // The write itself, then the refresh's twelve.
-    EXPECT_EQ(g_memoryBoxes.writeCount, 1 + kFieldCount - 1);
+// Another program sets the uint32 box's text while the user edits int16: uint32 has no focus, so
+// the active field stays and uint32 is rewritten normalised. A refresh's own write reports its
+// change too; its value is dropped, but its focus test counts: with the focus moved to uint16,
+// the write into uint16 makes it the active field, so the rest of the refresh writes int16.
+TEST_F(RefreshCycle, ChangeWithoutFocusIsNormalisedAndTheFocusedBoxBecomesActive) {
+    const struct {
+        int line;
+        FieldId focus;
+        FieldId active; // afterwards
+        const char *int16Text;
+        int writes; // the change's own write and the refresh's
+    } kRows[] = {
+        {__LINE__, kFieldInt16, kFieldInt16, "5", 1 + kFieldCount - 1}, // the active box skipped
+        {__LINE__, kFieldUint16, kFieldUint16, "42", 1 + kFieldCount},
+    };
+    for (const auto &row : kRows) {
+        Type(kFieldInt16, "5");
+        g_memoryBoxes.focus = row.focus;
+        ClearWriteLog();
+        WriteText(kFieldUint32, "0042");
+        EXPECT_EQ(g_refresh->activeField, row.active) << "line " << row.line;
+        EXPECT_EQ(Box(kFieldUint32), "42") << "line " << row.line;
+        EXPECT_EQ(Box(kFieldUint16), "42") << "line " << row.line;
+        EXPECT_EQ(Box(kFieldInt16), row.int16Text) << "line " << row.line;
+        EXPECT_EQ(Box(kFieldHex), "2A00000000000000") << "line " << row.line;
+        EXPECT_EQ(g_memoryBoxes.writeCount, row.writes) << "line " << row.line;
+        EXPECT_FALSE(g_refresh->refreshInProgress) << "line " << row.line;
+    }
 }
 
 TEST_F(RefreshCycle, WithNoActiveFieldEveryBoxIsWritten) {

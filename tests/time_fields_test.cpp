@@ -5,8 +5,11 @@
 #include <limits.h>
 #include <string.h>
 #include <time.h>
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "core/current_local_time.h"
 #include "core/field_table.h"
 #include "core/make_utc_time.h"
 #include "core/memory_boxes.h"
@@ -242,6 +245,45 @@ TEST_F(CTimeInZone, ADateAloneTakesTheTimeOfDayFromNow) {
     } else { // midnight passed during the call
         EXPECT_TRUE(taken >= first || taken <= last) << taken;
     }
+}
+
+// converter-cli holds one moment for its whole run: the zone's hour offset and the local time
+// taken with it serve every reading until the moment is released.
+class HeldMoment : public ZoneOverride {
+  protected:
+    void TearDown() override {
+        ReleaseCurrentMoment();
+        ZoneOverride::TearDown();
+    }
+};
+
+TEST_F(HeldMoment, KeepsTheHourOffsetOfTheZoneItWasTakenIn) {
+    UseZone("CET-1");
+    HoldCurrentMoment();
+    UseZone("UTC0");
+    EXPECT_EQ(LocalHourOffset(), 1);
+    EXPECT_EQ(CTimeSeconds(""), 3599u); // before 1900: -1 and the held hour
+    ReleaseCurrentMoment();
+    EXPECT_EQ(LocalHourOffset(), 0);
+    EXPECT_EQ(CTimeSeconds(""), 4294967295u);
+}
+
+TEST_F(HeldMoment, GivesEveryReadingTheTimeOfDayItWasTaken) {
+    UseZone("UTC0");
+    HoldCurrentMoment();
+    const struct tm held = g_currentMoment.local;
+    const uint32_t midnight = 1710460800; // 15.03.2024 00:00:00
+    uint32_t first = CTimeSeconds("15.03.2024");
+    EXPECT_EQ(first - midnight, (uint32_t)(held.tm_hour * 3600 + held.tm_min * 60 + held.tm_sec));
+    // The clock moves on to its next second: a bounded poll.
+    time_t start = time(nullptr);
+    for (int poll = 0; poll < 300 && time(nullptr) == start; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(time(nullptr), start) << "the clock did not move on within 3 s";
+    EXPECT_EQ(CTimeSeconds("15.03.2024"), first);
+    ReleaseCurrentMoment();
+    EXPECT_NE(CTimeSeconds("15.03.2024"), first);
 }
 
 struct ZoneHoursRow {

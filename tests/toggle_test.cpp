@@ -37,26 +37,41 @@ bool WaitShown(bool shown) {
     return ProgramRun::PumpUntil([shown] { return ProgramRun::Shown() == shown; });
 }
 
-// The hook procedure's decision for each kind of event, called as the system calls it.
-TEST_F(ProgramRun, OnlyTheReleaseOfTheToggleKeyIsConsumed) {
+// The hook procedure's decision for each kind of event, called as the system calls it, in order.
+// A release toggles only as the end of a press of its own that went through the hook; Wine's
+// lock-key synchronisation sends releases without one, and press and release pairs with one
+// time stamp.
+TEST_F(ProgramRun, OnlyTheReleaseOfAPressOfTheToggleKeyIsConsumed) {
     RunProgram([] {
         struct {
             int line;
             DWORD vk;
             DWORD flags;
+            DWORD time;
             bool consumed;
             bool shownAfter;
         } events[] = {
-            {__LINE__, kCapsLock, 0, false, true},                 // press
-            {__LINE__, kCapsLock, 0, false, true},                 // auto-repeat
-            {__LINE__, kCapsLock, LLKHF_UP, true, false},          // release: hide
-            {__LINE__, kKeyA, LLKHF_UP, false, false},             // another key
-            {__LINE__, kCapsLock | 0x100, LLKHF_UP, false, false}, // the whole 32 bits count
-            {__LINE__, kCapsLock, LLKHF_UP | LLKHF_INJECTED | LLKHF_ALTDOWN, true, true},
-            {__LINE__, kCapsLock, LLKHF_UP | LLKHF_EXTENDED, true, false},
+            {__LINE__, kCapsLock, 0, 100, false, true},                 // press
+            {__LINE__, kCapsLock, 0, 130, false, true},                 // auto-repeat
+            {__LINE__, kCapsLock, LLKHF_UP, 180, true, false},          // release: hide
+            {__LINE__, kCapsLock, LLKHF_UP, 250, false, false},         // no press of its own
+            {__LINE__, kKeyA, 0, 260, false, false},                    // another key
+            {__LINE__, kKeyA, LLKHF_UP, 300, false, false},             // and its release
+            {__LINE__, kCapsLock | 0x100, 0, 400, false, false},        // the whole 32 bits count
+            {__LINE__, kCapsLock | 0x100, LLKHF_UP, 450, false, false}, // and its release
+            {__LINE__, kCapsLock, 0, 500, false, false},                // press and release with
+            {__LINE__, kCapsLock, LLKHF_UP, 500, false, false},         // one time: Wine's pair
+            {__LINE__, kCapsLock, 0, 600, false, false},                // a press of its own
+            {__LINE__, kKeyA, 0, 620, false, false},                    // between them
+            {__LINE__, kCapsLock, LLKHF_UP | LLKHF_ALTDOWN, 650, true, true},
+            {__LINE__, kCapsLock, LLKHF_INJECTED, 700, false, true}, // injected by a program:
+            {__LINE__, kCapsLock, LLKHF_UP | LLKHF_INJECTED, 700, true, false}, // one time too
+            {__LINE__, kCapsLock, LLKHF_EXTENDED, 800, false, false},
+            {__LINE__, kCapsLock, LLKHF_UP | LLKHF_EXTENDED, 870, true, true},
+            {__LINE__, kCapsLock, LLKHF_UP, 900, false, true}, // again, no press of its own
         };
         for (const auto &e : events) {
-            KBDLLHOOKSTRUCT event = {e.vk, 0, e.flags, 0, 0};
+            KBDLLHOOKSTRUCT event = {e.vk, 0, e.flags, e.time, 0};
             LRESULT result = KeyboardHookProc(
                 HC_ACTION, (e.flags & LLKHF_UP) ? WM_KEYUP : WM_KEYDOWN, (LPARAM)&event);
             EXPECT_EQ(result != 0, e.consumed) << "line " << e.line;
@@ -107,11 +122,20 @@ TEST_F(ProgramRun, CopyStartedLastTogglesAndKeepsItsHookAfterOurClose) {
     EXPECT_TRUE(UnhookWindowsHookEx(after)) << "the other program's hook is still there";
 }
 
+// A press and a release of Caps Lock as typed by hand, handed to the hook as the system does.
+void Toggle() {
+    static DWORD time = 1000;
+    KBDLLHOOKSTRUCT press = {kCapsLock, 0, 0, time, 0};
+    KBDLLHOOKSTRUCT release = {kCapsLock, 0, LLKHF_UP, time + 90, 0};
+    time += 1000;
+    KeyboardHookProc(HC_ACTION, WM_KEYDOWN, (LPARAM)&press);
+    KeyboardHookProc(HC_ACTION, WM_KEYUP, (LPARAM)&release);
+}
+
 TEST_F(ProgramRun, ClosingAHiddenWindowSavesItsPosition) {
     RunProgram([] {
         MoveWindow(Dialog(), 30, 40, 200, 380, TRUE);
-        KBDLLHOOKSTRUCT release = {kCapsLock, 0, LLKHF_UP, 0, 0};
-        KeyboardHookProc(HC_ACTION, WM_KEYUP, (LPARAM)&release);
+        Toggle();
         EXPECT_TRUE(WaitShown(false));
     });
     EXPECT_EQ(Visible(ReadSettings()), Visible("[main]\r\nxpos=30\r\nypos=40\r\n"));
@@ -156,11 +180,6 @@ const ModeCase kModeCases[] = {
 int g_icons[5];
 bool g_shownAfterClick;
 
-void Toggle() {
-    KBDLLHOOKSTRUCT release = {kCapsLock, 0, LLKHF_UP, 0, 0};
-    KeyboardHookProc(HC_ACTION, WM_KEYUP, (LPARAM)&release);
-}
-
 void ClickIcon(LPARAM mouse) {
     SendMessageA(ProgramRun::Dialog(), WM_TRAYICON, 1, mouse);
 }
@@ -184,10 +203,12 @@ TEST_F(ProgramRun, TrayModesPutTheIconWhereTheyShould) {
             Toggle();
             EXPECT_TRUE(WaitShown(false));
             g_icons[3] = TrayIconCount();
+            // The icon's message is handled before SendMessageA returns, and showing the window
+            // sets its visibility at once: nothing to wait for.
             ClickIcon(WM_RBUTTONDOWN);
             ClickIcon(WM_LBUTTONDBLCLK);
             ClickIcon(WM_MOUSEMOVE);
-            EXPECT_FALSE(PumpUntil([] { return Shown(); }, 200));
+            EXPECT_FALSE(Shown());
             // A left-button press brings the hidden window back, whatever the high word holds.
             ClickIcon(MAKELPARAM(WM_LBUTTONDOWN, 0x8001));
             g_shownAfterClick = WaitShown(true);

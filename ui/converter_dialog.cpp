@@ -45,6 +45,17 @@ static void (*const kControlHandlers[kControlIdCount])(FieldId) = {
     OnFieldChanged, // int64
 };
 
+// Screen readers name an edit box after the nearest label before it in the window order. The
+// template lists six boxes before any label and each later label after its box, so each label
+// goes directly before its own box (before the first child, the window before it is null: the
+// top of the order). The label is the child whose text is its field's name; the boxes are still
+// empty. Labels take no tab stop: the tab order among the boxes stays the template's, and
+// nothing drawn changes.
+static void PlaceLabelBefore(HWND dialog, HWND box, const char *label) {
+    SetWindowPos(FindWindowExA(dialog, nullptr, nullptr, label), GetWindow(box, GW_HWNDPREV), 0, 0,
+                 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 // wParam of the set-up's second notification: EN_CHANGE from the uint8 box.
 static const WPARAM kUint8ChangedWParam = MAKEWPARAM(IDC_UINT8, EN_CHANGE);
 
@@ -52,6 +63,7 @@ static void OnDialogInit(HWND dialog) {
     g_app.dialogWindow = dialog;
     for (int i = 0; i < kFieldCount; ++i) {
         g_app.fieldEdit[i] = GetDlgItem(dialog, (int)kFieldTable[i].id);
+        PlaceLabelBefore(dialog, g_app.fieldEdit[i], kFieldTable[i].label);
     }
     for (int i = 0; i < kFieldCount; ++i) {
         if (kFieldTable[i].textLimit > 0) {
@@ -83,11 +95,14 @@ static void OnDialogCommand(WPARAM wParam) {
     kControlHandlers[index]((FieldId)LOWORD(wParam));
 }
 
+// The hook goes first: while this thread waits (for another copy's save, for the icon's
+// removal), a hook still installed would hold up every key press of the desktop.
 static void OnDialogClose(HWND dialog) {
+    UnhookWindowsHookEx(g_app.keyboardHook);
+    g_app.keyboardHook = nullptr;
     RECT rect;
     GetWindowRect(dialog, &rect);
     SavePosition(rect.left, rect.top);
-    UnhookWindowsHookEx(g_app.keyboardHook);
     RemoveTrayIcon();
     EndDialog(dialog, 0);
 }

@@ -84,8 +84,22 @@ inline bool WaitForWindow(Program *program) {
         kWindowWaitMs);
 }
 
+// Waits until the program has handled what was sent to it so far: its process is idle, waiting
+// for input, and its window answers a message sent after everything before it (the calls of
+// its keyboard hook among them). A check that something did not happen waits for this, not
+// for a fixed time.
+inline bool WaitForInputHandled(const Program &program) {
+    DWORD_PTR ignored;
+    return WaitForInputIdle(program.process.hProcess, kWindowWaitMs) == 0 &&
+           SendMessageTimeoutA(program.window, WM_NULL, 0, 0, SMTO_NORMAL, kWindowWaitMs,
+                               &ignored) != 0;
+}
+
+// Starts the program and waits until its window is shown and its dialog's loop has gone idle:
+// from then on the dialog manager shows the window no more of its own accord.
 inline bool StartProgram(const std::string &exe, const std::string &folder, Program *program) {
-    return LaunchProgram(exe, folder, program) && WaitForWindow(program);
+    return LaunchProgram(exe, folder, program) && WaitForWindow(program) &&
+           WaitForInputHandled(*program);
 }
 
 // Waits for the process to end (ending it after the wait) and releases its handles.

@@ -4,7 +4,7 @@
 //   e2e_driver.exe PATH-TO-converter.exe SCRATCH-FOLDER
 //   e2e_driver.exe --demo PATH-TO-converter.exe SCRATCH-FOLDER PICTURE.bmp
 //   e2e_driver.exe --first-start PATH-TO-converter.exe FOLDER
-//   e2e_driver.exe --visibility-log PATH-TO-converter.exe FOLDER LOG TRANSITIONS
+//   e2e_driver.exe --watch PATH-TO-converter.exe FOLDER LOG
 //
 // Prints one line per check and "N passed, N failed" last; exits 1 on any failure. Every wait
 // is bounded, so a window that never appears fails the run instead of hanging it. With --demo it
@@ -12,12 +12,12 @@
 #include <windows.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <string>
 
 #include "core/control_ids.h"
 #include "tests/e2e/driver_support.h"
+#include "tests/e2e/screen_pixels.h"
 #include "tests/file_text.h"
 
 namespace {
@@ -136,7 +136,8 @@ void CheckLabelsWhole(HWND window) {
     ReleaseDC(nullptr, dc);
 }
 
-void CheckTyping(HWND window) {
+void CheckTyping(const Program &program) {
+    HWND window = program.window;
     // A fresh window has the focus in uint8; three tabs reach int8.
     FocusByTabs(window, 3);
     TypeText("-1");
@@ -165,10 +166,14 @@ void CheckTyping(HWND window) {
           BoxText(window, IDC_UINT8));
     Check(WaitForBox(window, IDC_UINT16, "123"), "uint16 follows uint8",
           BoxText(window, IDC_UINT16));
+    // Keys are handled in the order typed: once the BackSpace after Esc and Enter has reached
+    // the box, they have been handled.
     TapKey(VK_ESCAPE);
     TapKey(VK_RETURN);
-    Sleep(300);
-    Check(IsWindow(window) && IsWindowVisible(window), "Esc and Enter leave the window open");
+    TapKey(VK_BACK);
+    bool handled = WaitForBox(window, IDC_UINT8, "12") && WaitForInputHandled(program);
+    Check(handled && IsWindow(window) && IsWindowVisible(window),
+          "Esc and Enter leave the window open", BoxText(window, IDC_UINT8));
 }
 
 void CheckToggle(HWND window, WORD key, const char *what) {
@@ -178,50 +183,90 @@ void CheckToggle(HWND window, WORD key, const char *what) {
     Check(WaitForVisible(window, true), what, "window not shown again");
 }
 
-// Copies the window's pixels from the screen into a 24-bit BMP file.
-bool SaveWindowPicture(HWND window, const char *path) {
+// The window's pixels once its drawing has reached the screen: two captures in a row alike.
+bool CaptureWindow(HWND window, ScreenPixels *pixels) {
     RECT rect;
     GetWindowRect(window, &rect);
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) {
+    ScreenPixels previous;
+    return WaitFor(
+        [&] {
+            bool settled = CaptureScreen(rect, pixels) && pixels->rows == previous.rows;
+            previous = *pixels;
+            return settled;
+        },
+        kSettleWaitMs);
+}
+
+// Whether the dark pixels look the same mirrored left to right and top to bottom, as a cross
+// does and a letter does not; 'shape' shows them, one row after another.
+bool IsSymmetricMark(const ScreenPixels &pixels, std::string *shape) {
+    auto dark = [&](int x, int y) {
+        COLORREF c = pixels.At(x, y);
+        return GetRValue(c) < 96 && GetGValue(c) < 96 && GetBValue(c) < 96;
+    };
+    int left = pixels.Width(), right = -1, top = pixels.Height(), bottom = -1, count = 0;
+    shape->clear();
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            bool d = dark(x, y);
+            *shape += d ? '#' : '.';
+            if (d) {
+                left = x < left ? x : left;
+                right = x > right ? x : right;
+                top = y < top ? y : top;
+                bottom = y > bottom ? y : bottom;
+                ++count;
+            }
+        }
+        *shape += ' ';
+    }
+    if (count < 5) {
         return false;
     }
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, old);
-
-    BITMAPINFOHEADER info;
-    memset(&info, 0, sizeof(info));
-    info.biSize = sizeof(info);
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    DWORD rowBytes = ((DWORD)width * 3 + 3) & ~3u;
-    std::string pixels((size_t)rowBytes * (size_t)height, '\0');
-    GetDIBits(memory, bitmap, 0, (UINT)height, &pixels[0], (BITMAPINFO *)&info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-
-    BITMAPFILEHEADER header;
-    memset(&header, 0, sizeof(header));
-    header.bfType = 0x4D42;
-    header.bfOffBits = sizeof(header) + sizeof(info);
-    header.bfSize = header.bfOffBits + (DWORD)pixels.size();
-    FILE *file = fopen(path, "wb");
-    if (!file) {
-        return false;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (dark(x, y) && (!dark(left + right - x, y) || !dark(x, top + bottom - y))) {
+                return false;
+            }
+        }
     }
-    fwrite(&header, sizeof(header), 1, file);
-    fwrite(&info, sizeof(info), 1, file);
-    fwrite(pixels.data(), 1, pixels.size(), file);
-    return fclose(file) == 0;
+    return true;
+}
+
+// The caption's close button shows a cross. Wine draws the caption's buttons in the Marlett font,
+// where the cross is the letter "r"; without the font the button shows an "r". The font must be
+// there, and the dark pixels of the button, the square at the right end of the caption, must
+// form a mark that is the same mirrored either way, as the cross is and an "r" is not.
+void CheckCloseButton(HWND window) {
+    HDC dc = GetDC(nullptr);
+    LOGFONTA request;
+    memset(&request, 0, sizeof(request));
+    request.lfHeight = -11;
+    request.lfCharSet = SYMBOL_CHARSET;
+    strcpy(request.lfFaceName, "Marlett");
+    HFONT font = CreateFontIndirectA(&request);
+    HGDIOBJ old = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {0};
+    GetTextFaceA(dc, sizeof(face), face);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    Check(strcmp(face, "Marlett") == 0, "the caption's font Marlett is there", face);
+
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT client = {0, 0};
+    ClientToScreen(window, &client);
+    RECT inside;
+    GetClientRect(window, &inside);
+    int right = client.x + inside.right;
+    RECT button = {right - (client.y - frame.top), frame.top, right, client.y};
+    ScreenPixels pixels;
+    std::string shape;
+    bool cross =
+        WaitFor([&] { return CaptureScreen(button, &pixels) && IsSymmetricMark(pixels, &shape); },
+                kSettleWaitMs);
+    Check(cross, "the caption's close button shows a cross", shape);
 }
 
 int RunDemo(const std::string &exe, const std::string &folder, const char *picture) {
@@ -234,9 +279,12 @@ int RunDemo(const std::string &exe, const std::string &folder, const char *pictu
     SetWindowPos(program.window, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     FocusByTabs(program.window, 7); // the float box
     TypeText("-2.5e3");
-    WaitForBox(program.window, IDC_HEX, "00401CC500000000");
-    Sleep(500);
-    bool saved = SaveWindowPicture(program.window, picture);
+    // Tab goes on to the double box and selects its text, as after typing.
+    TapKey(VK_TAB);
+    ScreenPixels pixels;
+    bool saved = WaitForBox(program.window, IDC_HEX, "00401CC500000000") &&
+                 WaitForInputHandled(program) && CaptureWindow(program.window, &pixels) &&
+                 SaveBmp(pixels, picture);
     DWORD exitCode = CloseProgram(&program);
     return saved && exitCode == 0 ? 0 : 1;
 }
@@ -252,6 +300,7 @@ int RunFirstStart(const std::string &exe, const std::string &folder) {
         CloseProgram(&program);
     } else {
         CheckLabelsWhole(program.window);
+        CheckCloseButton(program.window);
         FocusByTabs(program.window, 1); // uint16
         TypeText("258");
         Check(WaitForBox(program.window, IDC_HEX, "0201000000000000"), "'258' typed into uint16",
@@ -266,11 +315,23 @@ int RunFirstStart(const std::string &exe, const std::string &folder) {
     return ReportTally();
 }
 
-// Starts the program and writes a line to LOG each time its window is shown or hidden, so that
-// a script outside Wine can press keys on the X display and wait for their effect. Closes the
-// program once the window has changed TRANSITIONS times, or after a minute.
-int RunVisibilityLog(const std::string &exe, const std::string &folder, const char *log,
-                     int transitions) {
+// The control that has the keyboard focus in the program's window, or null.
+HWND FocusedControl(HWND window) {
+    GUITHREADINFO info;
+    memset(&info, 0, sizeof(info));
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
+}
+
+// Starts the program and writes a line to LOG for each change a user would see, so that a
+// script outside Wine can press keys on the X display and wait for their effect: "shown" or
+// "hidden" when the window shows or hides, "box ID TEXT" when the focused box or its text
+// changes, and "exit CODE" last, when the program has ended (the script closes it). A program
+// still running after four minutes is ended, and the line is "exit timeout".
+int RunWatch(const std::string &exe, const std::string &folder, const char *log) {
     Program program;
     if (!StartProgram(exe, folder, &program)) {
         fprintf(stderr, "the converter window did not appear\n");
@@ -285,22 +346,44 @@ int RunVisibilityLog(const std::string &exe, const std::string &folder, const ch
     bool shown = true;
     fputs("shown\n", file);
     fflush(file);
-    int seen = 0;
-    WaitFor(
+    std::string focus;
+    bool ended = WaitFor(
         [&] {
+            if (WaitForSingleObject(program.process.hProcess, 0) == WAIT_OBJECT_0) {
+                return true;
+            }
             bool now = IsWindowVisible(program.window) != FALSE;
             if (now != shown) {
                 shown = now;
                 fputs(shown ? "shown\n" : "hidden\n", file);
                 fflush(file);
-                ++seen;
             }
-            return seen >= transitions;
+            HWND box = FocusedControl(program.window);
+            std::string line;
+            if (box) {
+                line = "box " + std::to_string(GetDlgCtrlID(box)) + " " +
+                       BoxText(program.window, GetDlgCtrlID(box));
+            }
+            if (line != focus) {
+                focus = line;
+                if (!line.empty()) {
+                    fprintf(file, "%s\n", line.c_str());
+                    fflush(file);
+                }
+            }
+            return false;
         },
-        60000);
-    fclose(file);
-    DWORD exitCode = CloseProgram(&program);
-    return seen >= transitions && exitCode == 0 ? 0 : 1;
+        240000);
+    if (!ended) {
+        TerminateProcess(program.process.hProcess, 99);
+    }
+    DWORD exitCode = ReapProgram(&program);
+    if (ended) {
+        fprintf(file, "exit %lu\n", (unsigned long)exitCode);
+    } else {
+        fputs("exit timeout\n", file);
+    }
+    return fclose(file) == 0 && ended ? 0 : 1;
 }
 
 } // namespace
@@ -312,14 +395,14 @@ int main(int argc, char **argv) {
     if (argc == 4 && strcmp(argv[1], "--first-start") == 0) {
         return RunFirstStart(argv[2], argv[3]);
     }
-    if (argc == 6 && strcmp(argv[1], "--visibility-log") == 0) {
-        return RunVisibilityLog(argv[2], argv[3], argv[4], atoi(argv[5]));
+    if (argc == 5 && strcmp(argv[1], "--watch") == 0) {
+        return RunWatch(argv[2], argv[3], argv[4]);
     }
     if (argc != 3) {
         fprintf(stderr, "usage: e2e_driver PATH-TO-converter.exe SCRATCH-FOLDER\n"
                         "       e2e_driver --demo PATH-TO-converter.exe SCRATCH-FOLDER OUT.bmp\n"
                         "       e2e_driver --first-start PATH-TO-converter.exe FOLDER\n"
-                        "       e2e_driver --visibility-log PATH-TO-converter.exe FOLDER LOG N\n");
+                        "       e2e_driver --watch PATH-TO-converter.exe FOLDER LOG\n");
         return 2;
     }
     std::string exe = argv[1];
@@ -340,11 +423,12 @@ int main(int argc, char **argv) {
           std::to_string(rect.left) + "," + std::to_string(rect.top));
     CheckWindowLooks(program.window);
     CheckLabelsWhole(program.window);
-    CheckTyping(program.window);
+    CheckCloseButton(program.window);
+    CheckTyping(program);
     CheckToggle(program.window, VK_CAPITAL, "Caps Lock hides and shows");
     // Hidden, the icon's left-button message brings it back.
     TapKey(VK_CAPITAL);
-    WaitForVisible(program.window, false);
+    Check(WaitForVisible(program.window, false), "Caps Lock hides the window before the click");
     PostMessageA(program.window, kTrayMessage, 1, WM_LBUTTONDOWN);
     Check(WaitForVisible(program.window, true), "tray icon click shows the hidden window");
     SetWindowPos(program.window, nullptr, -8, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -358,8 +442,8 @@ int main(int argc, char **argv) {
     StoreFileBytes(ini, "[main]\r\nkey=0x7B\r\ntrayMode=2\r\n");
     if (StartProgram(exe, folder, &program)) {
         TapKey(VK_CAPITAL);
-        Sleep(500);
-        Check(IsWindowVisible(program.window) != FALSE, "Caps Lock passes with key=0x7B");
+        Check(WaitForInputHandled(program) && IsWindowVisible(program.window),
+              "Caps Lock passes with key=0x7B");
         TapKey(VK_CAPITAL); // put the lock state back
         CheckToggle(program.window, VK_F12, "F12 hides and shows with key=0x7B");
         exitCode = CloseProgram(&program);

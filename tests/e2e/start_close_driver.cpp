@@ -235,8 +235,10 @@ void CheckEndedDuringSave(const std::string &exe, const std::string &folder) {
 }
 
 // The toggle key (F12) tapped once at each of several moments between the process's creation and
-// its window's. Such a release is handled before the dialog's loop first shows the window: it
-// must leave the window shown, with the program knowing so, so that the next tap hides it.
+// its window's, the first at once. Such a release is handled before the dialog's loop first
+// shows the window: it must leave the window shown, with the program knowing so, so that the
+// next tap hides it. A tap is made only while the window does not exist yet, and the check
+// fails when none was: then it tested nothing.
 void CheckToggleDuringStart(const std::string &exe, const std::string &folder) {
     StoreFileBytes(folder + "\\converter.ini", "[main]\r\nkey=0x7B\r\n");
     // How long the window takes to appear sets the moments: spread over that time, as the last
@@ -263,22 +265,18 @@ void CheckToggleDuringStart(const std::string &exe, const std::string &folder) {
             problem += " not started;";
             break;
         }
-        DWORD delayMs = windowMs * (2 * moment + 1) / (2 * kMoments);
+        DWORD delayMs = windowMs * (DWORD)moment / kMoments;
         Sleep(delayMs); // the moment is what this check varies
         bool early = FindConverterWindow(program.process.dwProcessId) == nullptr;
         if (early) {
             TapKey(VK_F12);
             ++tapped;
         }
-        // Once the process has gone idle its loop has shown the window; the reply to this
-        // message comes after every message queued before it, the tap's hook call among them.
-        DWORD_PTR ignored;
+        // Once the process has gone idle its loop has shown the window, and the tap's hook
+        // calls have been handled.
         bool shown = WaitForWindow(&program);
         windowMs = GetTickCount() - launched;
-        shown = shown && WaitForInputIdle(program.process.hProcess, kWindowWaitMs) == 0 &&
-                SendMessageTimeoutA(program.window, WM_NULL, 0, 0, SMTO_NORMAL, kSettleWaitMs,
-                                    &ignored) != 0 &&
-                IsWindowVisible(program.window);
+        shown = shown && WaitForInputHandled(program) && IsWindowVisible(program.window);
         bool hides = false, returns = false;
         if (shown) {
             TapKey(VK_F12);
@@ -296,6 +294,8 @@ void CheckToggleDuringStart(const std::string &exe, const std::string &folder) {
         ReapProgram(&program);
     }
     printf("     %d of %d taps came before the window existed\n", tapped, kMoments);
+    Check(tapped > 0, "some taps came before the window existed",
+          "no tap: the start took " + std::to_string(windowMs) + " ms");
     Check(problem.empty(), "a tap while the program starts leaves the toggle key working", problem);
 }
 

@@ -1,0 +1,30 @@
+// Texts of integers made by the core itself: decimal digits with a sign and leading zeros, and
+// two hexadecimal digits per byte, exactly as printf's "%u", "%d", "%llu", "%lld", "%02d",
+// "%04d" and "%02X" print them in the "C" locale.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+// The most characters PutDecimal writes: a minus sign and twenty digits.
+enum { kMaxDecimalDigits = 20, kDecimalTextMax = kMaxDecimalDigits + 1 };
+
+// Writes "-" when 'negative', then the digits of 'magnitude' with leading zeros up to
+// 'minDigits' digits (at most kMaxDecimalDigits), and returns the count; no terminator.
+size_t PutDecimal(uint64_t magnitude, bool negative, int minDigits, char *out);
+
+// "%d" and "%lld": the magnitude of the most negative number is computed without overflow.
+inline size_t PutSignedDecimal(int64_t number, char *out) {
+    bool negative = number < 0;
+    uint64_t magnitude = negative ? 0u - (uint64_t)number : (uint64_t)number;
+    return PutDecimal(magnitude, negative, 1, out);
+}
+
+// "0123456789ABCDEF", the digits of "%X".
+extern const char kUpperHexDigits[17];
+
+// "%02X": two upper-case hexadecimal digits of one byte.
+inline void PutHexByte(unsigned char byte, char *out) {
+    out[0] = kUpperHexDigits[byte >> 4];
+    out[1] = kUpperHexDigits[byte & 0xFu];
+}
