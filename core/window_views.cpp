@@ -6,16 +6,16 @@
 
 #include "core/binary_rounding.h"
 #include "core/bounded_format.h"
+#include "core/calendar.h"
 #include "core/decimal_scan.h"
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 #include "core/float_read.h"
 #include "core/float_views.h"
 #include "core/integer_views.h"
-#include "core/calendar.h"
-#include "core/time_scan.h"
 #include "core/read_entirely.h"
 #include "core/time_fields.h"
+#include "core/time_scan.h"
 
 // A float or double text that is a finite number must not overflow to infinity.
 static bool FloatFieldFits(const char *text, int width) {
