@@ -3,6 +3,7 @@
 
 #include "core/bounded_format.h"
 #include "core/decimal_scan.h"
+#include "core/integer_text.h"
 
 // Eight bytes of seven bits: 56 bits of number.
 static const int kLeb128Bits = 56;
@@ -25,28 +26,27 @@ static uint64_t Leb128Groups(const RawValue *value, int length) {
     return number;
 }
 
-void FormatUleb128(const ViewSpec *, const RawValue *value, char *text, size_t capacity) {
+// The number in decimal, two's complement over its groups' bits when 'isSigned'; the empty text
+// without a last byte.
+static void FormatLeb128(const RawValue *value, bool isSigned, char *text, size_t capacity) {
     int length = Leb128Length(value);
-    if (length == 0) {
-        CopyBounded(text, capacity, "", 0);
-        return;
+    char digits[kDecimalTextMax];
+    size_t count = 0;
+    if (length > 0) {
+        uint64_t number = Leb128Groups(value, length);
+        uint64_t signBit = (uint64_t)1 << (7 * length - 1);
+        bool negative = isSigned && (number & signBit) != 0;
+        count = PutDecimal(negative ? (signBit << 1) - number : number, negative, 1, digits);
     }
-    FormatBounded(text, capacity, "%llu", (unsigned long long)Leb128Groups(value, length));
+    CopyBounded(text, capacity, digits, count);
+}
+
+void FormatUleb128(const ViewSpec *, const RawValue *value, char *text, size_t capacity) {
+    FormatLeb128(value, false, text, capacity);
 }
 
 void FormatSleb128(const ViewSpec *, const RawValue *value, char *text, size_t capacity) {
-    int length = Leb128Length(value);
-    if (length == 0) {
-        CopyBounded(text, capacity, "", 0);
-        return;
-    }
-    uint64_t number = Leb128Groups(value, length);
-    uint64_t signBit = (uint64_t)1 << (7 * length - 1);
-    if ((number & signBit) != 0) {
-        FormatBounded(text, capacity, "-%llu", (unsigned long long)((signBit << 1) - number));
-        return;
-    }
-    FormatBounded(text, capacity, "%llu", (unsigned long long)number);
+    FormatLeb128(value, true, text, capacity);
 }
 
 // The fewest bytes for 'number' (two's complement when 'isSigned'): a group per byte until the

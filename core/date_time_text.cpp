@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include "core/integer_text.h"
 #include "core/scan_chars.h"
 
 // Exactly 'count' decimal digits at *p: their number, and *p moved past them; -1 otherwise.
@@ -144,22 +145,16 @@ uint64_t FractionIn(const DateTimeText *t, int digits) {
     return fraction;
 }
 
-void PutFixedDigits(char *out, uint64_t number, int count) {
-    for (int i = count - 1; i >= 0; --i, number /= 10) {
-        out[i] = (char)('0' + number % 10);
-    }
-}
-
 void PutDateTime(char *out, const CivilDate *date, int64_t secondOfDay, char separator) {
-    PutFixedDigits(out, (uint64_t)date->year, 4);
+    PutDecimal((uint64_t)date->year, false, 4, out);
     out[4] = '-';
-    PutFixedDigits(out + 5, (uint64_t)date->month, 2);
+    PutDecimal((uint64_t)date->month, false, 2, out + 5);
     out[7] = '-';
-    PutFixedDigits(out + 8, (uint64_t)date->day, 2);
+    PutDecimal((uint64_t)date->day, false, 2, out + 8);
     out[10] = separator;
-    PutFixedDigits(out + 11, (uint64_t)(secondOfDay / 3600), 2);
+    PutDecimal((uint64_t)(secondOfDay / 3600), false, 2, out + 11);
     out[13] = ':';
-    PutFixedDigits(out + 14, (uint64_t)(secondOfDay / 60 % 60), 2);
+    PutDecimal((uint64_t)(secondOfDay / 60 % 60), false, 2, out + 14);
     out[16] = ':';
-    PutFixedDigits(out + 17, (uint64_t)(secondOfDay % 60), 2);
+    PutDecimal((uint64_t)(secondOfDay % 60), false, 2, out + 17);
 }

@@ -42,6 +42,3 @@ uint64_t FractionIn(const DateTimeText *t, int digits);
 // "YYYY-MM-DD" + separator + "HH:MM:SS" for a year from 0 to 9999 and a second of the day from 0
 // to 86399: 19 characters into 'out' (no terminator). The year is written as is.
 void PutDateTime(char *out, const CivilDate *date, int64_t secondOfDay, char separator);
-
-// 'count' decimal digits of 'number', the most significant first, into 'out'.
-void PutFixedDigits(char *out, uint64_t number, int count);

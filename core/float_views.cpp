@@ -9,6 +9,7 @@
 #include "core/bounded_format.h"
 #include "core/exact_binary.h"
 #include "core/float_read.h"
+#include "core/integer_text.h"
 #include "core/scan_chars.h"
 #include "core/shortest_decimal.h"
 
@@ -134,7 +135,7 @@ static void PutSpecial(const BinaryFormat *format, uint64_t bits, char *text, si
         char digits[20];
         int count = 0;
         for (uint64_t rest = fraction; rest != 0; rest >>= 4) {
-            digits[count++] = "0123456789ABCDEF"[rest & 15];
+            digits[count++] = kUpperHexDigits[rest & 15];
         }
         char hex[20];
         for (int i = 0; i < count; ++i) {

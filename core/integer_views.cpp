@@ -2,6 +2,7 @@
 #include "core/integer_views.h"
 
 #include "core/bounded_format.h"
+#include "core/integer_text.h"
 #include "core/scan_chars.h"
 
 bool DecimalFits(const DecimalScan *scan, int bits, ViewRange range) {
@@ -37,13 +38,11 @@ void FormatDecimalView(const ViewSpec *view, const RawValue *value, char *text, 
     int bits = view->width * 8;
     uint64_t number = LoadView(value, view->width);
     uint64_t signBit = (uint64_t)1 << (bits - 1);
-    if (view->range == kRangeSigned && (number & signBit) != 0) {
-        // Sign-extended: the magnitude of a negative number is 2^bits minus the number.
-        uint64_t magnitude = (signBit << 1) - number;
-        FormatBounded(text, capacity, "-%llu", (unsigned long long)magnitude);
-        return;
-    }
-    FormatBounded(text, capacity, "%llu", (unsigned long long)number);
+    // Sign-extended: the magnitude of a negative number is 2^bits minus the number.
+    bool negative = view->range == kRangeSigned && (number & signBit) != 0;
+    char digits[kDecimalTextMax];
+    CopyBounded(text, capacity, digits,
+                PutDecimal(negative ? (signBit << 1) - number : number, negative, 1, digits));
 }
 
 // Digits of base 2^digitBits after white space and an optional "0" and 'prefix' in either case:
@@ -84,7 +83,7 @@ void FormatHexView(const ViewSpec *view, const RawValue *value, char *text, size
     digits[0] = '0';
     digits[1] = 'x';
     for (int i = count - 1; i >= 0; --i, number >>= 4) {
-        digits[2 + i] = "0123456789ABCDEF"[number & 15];
+        digits[2 + i] = kUpperHexDigits[number & 15];
     }
     CopyBounded(text, capacity, digits, (size_t)count + 2);
 }

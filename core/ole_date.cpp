@@ -15,6 +15,7 @@
 #include "core/date_time_text.h"
 #include "core/exact_binary.h"
 #include "core/integer_math.h"
+#include "core/integer_text.h"
 
 static const int64_t kDaysFrom1970ToOleEpoch = -25569; // 1899-12-30
 static const int64_t kFirstDay = -657434;              // 0100-01-01
@@ -141,7 +142,7 @@ void FormatOleDate(const ViewSpec *, const RawValue *value, char *text, size_t c
             size_t length = 19;
             if (digits > 0) {
                 out[length++] = '.';
-                PutFixedDigits(out + length, second % unit, digits);
+                PutDecimal(second % unit, false, digits, out + length);
                 length += (size_t)digits;
             }
             CopyBounded(text, capacity, out, length);

@@ -5,6 +5,7 @@
 
 #include "core/bounded_format.h"
 #include "core/date_time_text.h"
+#include "core/integer_text.h"
 
 // One count view: 'unitsPerSecond' units since 'epochSeconds' (seconds from 1970), shown with
 // 'fractionDigits' digits, readable from 'first' to 'last' (in units).
@@ -44,7 +45,7 @@ static void FormatCount(const CountTime *kind, uint64_t bits, char *text, size_t
     size_t length = 19;
     if (kind->fractionDigits > 0) {
         out[length++] = '.';
-        PutFixedDigits(out + length, (uint64_t)units, kind->fractionDigits);
+        PutDecimal((uint64_t)units, false, kind->fractionDigits, out + length);
         length += (size_t)kind->fractionDigits;
     }
     out[length++] = 'Z';
