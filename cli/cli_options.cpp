@@ -5,9 +5,34 @@
 #include <string.h>
 
 #include "cli/field_names.h"
+#include "core/view_table.h"
+
+// A name from the command line as a problem shows it: its first 'length' characters, each
+// control character escaped (\n, \t, \r, \u0001), so that the problem stays one line.
+static const char *Shown(const char *name, size_t length, char shown[kProblemCapacity]) {
+    size_t used = 0;
+    for (size_t i = 0; i < length && name[i] != '\0' && used + 7 < kProblemCapacity; ++i) {
+        unsigned char c = (unsigned char)name[i];
+        if (c >= 0x20 && c != 0x7F) {
+            shown[used++] = (char)c;
+        } else if (c == '\n' || c == '\t' || c == '\r') {
+            shown[used++] = '\\';
+            shown[used++] = c == '\n' ? 'n' : c == '\t' ? 't' : 'r';
+        } else {
+            used += (size_t)snprintf(shown + used, 7, "\\u%04x", c);
+        }
+    }
+    shown[used] = '\0';
+    return shown;
+}
+
+static const char *Shown(const char *name, char shown[kProblemCapacity]) {
+    return Shown(name, strlen(name), shown);
+}
 
 static bool Fail(char *problem, const char *what, const char *detail) {
-    snprintf(problem, kProblemCapacity, "%s%s", what, detail);
+    char shown[kProblemCapacity];
+    snprintf(problem, kProblemCapacity, "%s%s", what, Shown(detail, shown));
     return false;
 }
 
@@ -20,11 +45,22 @@ static bool ParseFormat(const char *value, CliOptions *options, char *problem) {
             return true;
         }
     }
-    snprintf(problem, kProblemCapacity, "unknown format '%s' (table, tsv or json)", value);
+    char shown[kProblemCapacity];
+    snprintf(problem, kProblemCapacity, "unknown format '%s' (table, tsv or json)",
+             Shown(value, shown));
     return false;
 }
 
-// A comma-separated list of views, each named as a FIELD is.
+// Adds one view to --only's list.
+static bool AddView(int view, CliOptions *options, char *problem) {
+    if (options->viewCount == kMaxViews) {
+        return Fail(problem, "too many views in --only", "");
+    }
+    options->views[options->viewCount++] = view;
+    return true;
+}
+
+// A comma-separated list of views, each named as a FIELD is, or of groups of views.
 static bool ParseViews(const char *value, CliOptions *options, char *problem) {
     options->viewCount = 0;
     const char *start = value;
@@ -33,21 +69,32 @@ static bool ParseViews(const char *value, CliOptions *options, char *problem) {
         size_t length = comma ? (size_t)(comma - start) : strlen(start);
         char name[64];
         if (length == 0 || length >= sizeof(name)) {
-            snprintf(problem, kProblemCapacity, "unknown view '%.*s' in --only '%s'",
-                     (int)(length < sizeof(name) ? length : sizeof(name)), start, value);
+            char shownName[kProblemCapacity];
+            char shownList[kProblemCapacity];
+            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only '%s'",
+                     Shown(start, length < sizeof(name) ? length : sizeof(name), shownName),
+                     Shown(value, shownList));
             return false;
         }
         memcpy(name, start, length);
         name[length] = '\0';
-        int row = FieldRowByName(name);
-        if (row < 0) {
-            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only", name);
+        int view = ViewByName(name);
+        ViewGroupName group = GroupByName(name);
+        if (view >= 0) {
+            if (!AddView(view, options, problem)) {
+                return false;
+            }
+        } else if (group != kGroupNone) {
+            for (int member = 0; member < kViewCount; ++member) {
+                if (ViewInGroup(member, group) && !AddView(member, options, problem)) {
+                    return false;
+                }
+            }
+        } else {
+            char shown[kProblemCapacity];
+            snprintf(problem, kProblemCapacity, "unknown view '%s' in --only", Shown(name, shown));
             return false;
         }
-        if (options->viewCount == kMaxViews) {
-            return Fail(problem, "too many views in --only", "");
-        }
-        options->viewRows[options->viewCount++] = row;
         if (!comma) {
             return true;
         }
@@ -61,15 +108,15 @@ struct OptionSpec {
 };
 
 static const OptionSpec kOptions[] = {
-    {"each", true},        {"format", true}, {"only", true},     {"strict", false},
-    {"big-endian", false}, {"help", false},  {"version", false},
+    {"each", true},        {"format", true},      {"only", true},  {"strict", false},
+    {"from-bytes", false}, {"big-endian", false}, {"help", false}, {"version", false},
 };
 
 // Applies one option; 'value' is null for the options without one.
 static bool ApplyOption(const char *name, const char *value, CliOptions *options, char *problem) {
     if (strcmp(name, "each") == 0) {
-        options->eachRow = FieldRowByName(value);
-        return options->eachRow >= 0 || Fail(problem, "unknown field: ", value);
+        options->eachView = ViewByName(value);
+        return options->eachView >= 0 || Fail(problem, "unknown field: ", value);
     }
     if (strcmp(name, "format") == 0) {
         return ParseFormat(value, options, problem);
@@ -79,6 +126,8 @@ static bool ApplyOption(const char *name, const char *value, CliOptions *options
     }
     if (strcmp(name, "strict") == 0) {
         options->strict = true;
+    } else if (strcmp(name, "from-bytes") == 0) {
+        options->fromBytes = true;
     } else if (strcmp(name, "big-endian") == 0) {
         options->bigEndian = true;
     } else if (strcmp(name, "help") == 0) {
@@ -128,7 +177,7 @@ static bool CheckPairs(const CliOptions *options, char *problem) {
         return Fail(problem, "expected FIELD TEXT pairs", "");
     }
     for (int i = 0; i < options->textCount; i += 2) {
-        if (FieldRowByName(options->texts[i]) < 0) {
+        if (ViewByName(options->texts[i]) < 0) {
             return Fail(problem, "unknown field: ", options->texts[i]);
         }
         if (i + 1 >= options->textCount) {
@@ -140,7 +189,7 @@ static bool CheckPairs(const CliOptions *options, char *problem) {
 
 bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) {
     memset(options, 0, sizeof(*options));
-    options->eachRow = -1;
+    options->eachView = -1;
     problem[0] = '\0';
     // Positional arguments are gathered at the front of argv, in order; argv[0] is not needed.
     char **positional = argv + 1;
@@ -150,15 +199,17 @@ bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) 
     while (at < argc) {
         char *argument = argv[at];
         // Without --each, the argument after a FIELD is its TEXT whatever it looks like, as it
-        // always was: converter-cli int8 --5.
-        bool textOfPair = options->eachRow < 0 && count % 2 == 1;
+        // always was: converter-cli int8 --5. With --each every positional argument is a TEXT,
+        // so "-h" is one there: only "--" options stand between them.
+        bool textOfPair = options->eachView < 0 && count % 2 == 1;
+        bool textPosition = textOfPair || options->eachView >= 0;
         if (optionsEnded || textOfPair) {
             positional[count++] = argument;
             ++at;
         } else if (strcmp(argument, "--") == 0) {
             optionsEnded = true;
             ++at;
-        } else if (strcmp(argument, "-h") == 0) {
+        } else if (strcmp(argument, "-h") == 0 && !textPosition) {
             options->action = kActionHelp;
             return true;
         } else if (strncmp(argument, "--", 2) == 0) {
@@ -175,5 +226,5 @@ bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem) 
     }
     options->texts = positional;
     options->textCount = count;
-    return options->eachRow >= 0 || CheckPairs(options, problem);
+    return options->eachView >= 0 || CheckPairs(options, problem);
 }

@@ -3,8 +3,6 @@
 
 #include <stddef.h>
 
-#include "core/field_id.h"
-
 enum OutputFormat { kFormatTable, kFormatTsv, kFormatJson };
 
 enum CliAction { kActionConvert, kActionHelp, kActionVersion };
@@ -16,16 +14,18 @@ struct CliOptions {
     OutputFormat format;
     bool strict;
     bool bigEndian;
-    int eachRow;   // --each: the table row of FIELD; -1 without --each
-    int viewCount; // --only: how many views; 0 prints all thirteen in table order
-    int viewRows[kMaxViews];
+    bool fromBytes; // --from-bytes: the typed view too is written from the bytes
+    int eachView;   // --each: the view (kViewTable) of FIELD; -1 without --each
+    int viewCount;  // --only: how many views; 0 prints the window's thirteen in table order
+    int views[kMaxViews];
     int textCount; // the positional arguments, in order: FIELD TEXT pairs, or --each's TEXTs
     char **texts;  // points into argv
 };
 
 // Reads argv. Options are GNU-style long options anywhere before "--" ("--name VALUE" or
 // "--name=VALUE"), plus -h; any other argument, also one starting with a single "-", is
-// positional. Without --each, the argument after a FIELD is always its TEXT. False with one
-// line naming the problem in 'problem' for a usage error (the caller prints it with the usage
-// and exits 2). --help and --version end the reading at once.
+// positional. Only an option position holds an option: the argument after a FIELD is always its
+// TEXT, and once --each is read every positional argument is a TEXT, so there "-h" is a TEXT too.
+// False with one line naming the problem in 'problem' for a usage error (the caller prints it
+// with the usage and exits 2). --help and --version end the reading at once.
 bool ParseCliOptions(int argc, char **argv, CliOptions *options, char *problem);

@@ -1,11 +1,12 @@
-// converter-cli: the thirteen views of one 8-byte value in a terminal, a script or a pipeline.
+// converter-cli: the views of one 8-byte value in a terminal, a script or a pipeline.
 //
 //   converter-cli [OPTION...] FIELD TEXT [FIELD TEXT ...]
 //   converter-cli [OPTION...] --each FIELD [TEXT ...]
 //
-// Starts as the window does (uint8 shows "0" and is the active field, every other box shows the
-// value zero), pastes each TEXT into its FIELD's box in order, then prints the boxes. With
-// --each, every TEXT (or every line of standard input) is a run of its own.
+// Does what the window does after a paste of each TEXT into its FIELD's box in order: each paste
+// starts from eight zero bytes, the box keeps the paste and every other box shows its text of the
+// new value; then it prints the views. With --each, every TEXT (or every line of standard input)
+// is a value of its own.
 #include <stdio.h>
 #include <string.h>
 
@@ -13,29 +14,28 @@
 #include "cli/field_names.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
+#include "cli/shown_value.h"
 #include "cli/standard_streams.h"
 #include "cli/text_escape.h"
 #include "cli/usage_text.h"
 #include "cli/view_output.h"
 #include "core/current_local_time.h"
-#include "core/field_table.h"
-#include "core/memory_boxes.h"
-#include "core/raw_value.h"
-#include "core/read_entirely.h"
+#include "core/view_table.h"
 
 #ifndef CONVERTER_VERSION
 #error "the build sets CONVERTER_VERSION to the project's version"
 #endif
 
-enum { kExitDone = 0, kExitNotEntirely = 1, kExitWriteFailed = 1, kExitUsage = 2 };
+enum { kExitDone = 0, kExitStrictFailed = 1, kExitWriteFailed = 1, kExitUsage = 2 };
 
 // What one run has to go on with: the options, the views to print and what happened so far.
 struct CliRun {
     CliOptions options;
     ViewSelection views;
-    bool flushEachValue;  // stdout is a terminal: show each value at once
-    bool anyNotEntirely;  // --strict: a text was not read entirely
-    bool anyValueWritten; // a value has been printed (tables are separated by an empty line)
+    ByteOrder order;
+    bool flushEachValue;   // stdout is a terminal: show each value at once
+    bool anyStrictFailure; // --strict: a text was not read entirely or does not fit its view
+    bool anyValueWritten;  // a value has been printed (tables are separated by an empty line)
 };
 
 static CliRun g_run;
@@ -75,36 +75,44 @@ static void PrintQuoted(FILE *out, const char *text) {
     fputc('"', out);
 }
 
-// --strict: names a text that its field's rule does not read entirely. 'fullLength' is the
-// text's length as given: a NUL byte or a cut line end it early, and the rest is never read.
-static void CheckReadEntirely(int row, const char *text, unsigned long long fullLength,
-                              unsigned long long line) {
-    if (strlen(text) == fullLength && FieldReadsEntirely(kFieldTable[row].id, text)) {
+// --strict: names a text that its view's rule does not read entirely, or whose value the view
+// cannot hold. 'fullLength' is the text's length as given: a NUL byte or a cut line ends it
+// early, and the rest is never read.
+static void CheckStrictly(int view, const char *text, const ViewReading *reading,
+                          unsigned long long fullLength, unsigned long long line) {
+    bool entire = strlen(text) == fullLength && reading->entire;
+    if (entire && reading->fits) {
         return;
     }
-    g_run.anyNotEntirely = true;
+    g_run.anyStrictFailure = true;
     fputs("converter-cli: ", stderr);
     if (line > 0) {
         fprintf(stderr, "line %llu: ", line);
     }
-    fprintf(stderr, "not read entirely as %s: ", kViewKeys[row]);
+    fprintf(stderr,
+            entire ? "out of range for %s: " : "not read entirely as %s: ", kViewTable[view].key);
     PrintQuoted(stderr, text);
     fputc('\n', stderr);
 }
 
-// One run of --each: the text pasted into the field's box, then the views printed.
-//
-// A fresh start for each text would leave the same boxes: the paste gives the box the focus,
-// so its field becomes the active one and the refresh rewrites every other box from the new
-// value. So the boxes are started once and each text is simply pasted.
-static void ConvertOne(int row, const char *text, unsigned long long fullLength,
-                       unsigned long long line) {
-    PasteIntoBox(kFieldTable[row].id, text);
-    PutViews(g_run.options.format, &g_run.views, text, strlen(text), !g_run.anyValueWritten);
-    g_run.anyValueWritten = true;
+// Types 'text' into the view, checks it with --strict, and gives the value's views.
+static void TypeText(int view, const char *text, unsigned long long fullLength,
+                     unsigned long long line, ShownValue *shown) {
+    ViewReading reading;
+    TypeIntoView(view, text, g_run.order, g_run.options.fromBytes, shown, &reading);
     if (g_run.options.strict) {
-        CheckReadEntirely(row, text, fullLength, line);
+        CheckStrictly(view, text, &reading, fullLength, line);
     }
+}
+
+// One value of --each: the text typed into the view, then the views printed.
+static void ConvertOne(int view, const char *text, unsigned long long fullLength,
+                       unsigned long long line) {
+    ShownValue shown;
+    TypeText(view, text, fullLength, line, &shown);
+    PutViews(g_run.options.format, &g_run.views, &shown, text, strlen(text),
+             !g_run.anyValueWritten);
+    g_run.anyValueWritten = true;
     if (g_run.flushEachValue) {
         FlushOutput();
     }
@@ -116,12 +124,12 @@ static void FlushBeforeWaiting() {
 
 static LineReader g_lineReader;
 
-// --each without TEXTs: one run per line of standard input. False on a read error.
-static bool ConvertLines(int row) {
+// --each without TEXTs: one value per line of standard input. False on a read error.
+static bool ConvertLines(int view) {
     LineReader *reader = &g_lineReader;
     StartLineReader(reader, FlushBeforeWaiting);
     while (!g_output.failed && ReadNextLine(reader)) {
-        ConvertOne(row, reader->line, reader->fullLength, reader->lineNumber);
+        ConvertOne(view, reader->line, reader->fullLength, reader->lineNumber);
     }
     if (!reader->failed) {
         return true;
@@ -131,20 +139,17 @@ static bool ConvertLines(int row) {
     return false;
 }
 
-// FIELD TEXT pairs: each pasted in order, then one set of views. The box typed into last holds
-// the value, so its TEXT is the input.
+// FIELD TEXT pairs: each typed in order, then one set of views. Each starts from zero bytes, so
+// the value is the last pair's, and its TEXT is the input.
 static void ConvertPairs() {
     const CliOptions *options = &g_run.options;
+    ShownValue shown;
     for (int i = 0; i + 1 < options->textCount; i += 2) {
-        int row = FieldRowByName(options->texts[i]);
         const char *text = options->texts[i + 1];
-        PasteIntoBox(kFieldTable[row].id, text);
-        if (options->strict) {
-            CheckReadEntirely(row, text, strlen(text), 0);
-        }
+        TypeText(ViewByName(options->texts[i]), text, strlen(text), 0, &shown);
     }
     const char *input = options->texts[options->textCount - 1];
-    PutViews(options->format, &g_run.views, input, strlen(input), true);
+    PutViews(options->format, &g_run.views, &shown, input, strlen(input), true);
 }
 
 int main(int argc, char **argv) {
@@ -161,21 +166,20 @@ int main(int argc, char **argv) {
         PutText("converter-cli " CONVERTER_VERSION "\n");
         return FinishOutput(kExitDone);
     }
-    g_viewByteOrder.order = options->bigEndian ? kBigEndian : kLittleEndian;
+    g_run.order = options->bigEndian ? kBigEndian : kLittleEndian;
     HoldCurrentMoment(); // every C time text of the run is read as of the moment it started
     g_run.views = SelectedViews(options);
     g_run.flushEachValue = StandardOutputIsTerminal();
-    StartBoxesFromZero();
     BeginViews(options->format, &g_run.views);
-    if (options->eachRow < 0) {
+    if (options->eachView < 0) {
         ConvertPairs();
     } else if (options->textCount > 0) {
         for (int i = 0; i < options->textCount && !g_output.failed; ++i) {
             const char *text = options->texts[i];
-            ConvertOne(options->eachRow, text, strlen(text), 0);
+            ConvertOne(options->eachView, text, strlen(text), 0);
         }
-    } else if (!ConvertLines(options->eachRow)) {
+    } else if (!ConvertLines(options->eachView)) {
         return FinishOutput(kExitUsage);
     }
-    return FinishOutput(g_run.anyNotEntirely ? kExitNotEntirely : kExitDone);
+    return FinishOutput(g_run.anyStrictFailure ? kExitStrictFailed : kExitDone);
 }

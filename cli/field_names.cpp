@@ -1,13 +1,10 @@
-// Field names: the keys, and the labels in any case with blanks optional.
+// View and group names: the keys, the window's labels in any case with blanks optional, the groups.
 #include "cli/field_names.h"
 
-#include "core/field_table.h"
 #include "core/scan_chars.h"
+#include "core/view_table.h"
 
-const char *const kViewKeys[kFieldCountMax] = {
-    "uint8", "uint16", "uint32", "uint64", "int8",       "int16",  "int32",
-    "int64", "hex",    "float",  "double", "win32_time", "c_time",
-};
+const char *const kGroupNames[3] = {"window", "extra", "all"};
 
 // Compares a typed name and a label or key, ignoring case, and blanks where 'skipBlanks'.
 static bool NameMatches(const char *name, const char *known, bool skipBlanks) {
@@ -29,12 +26,28 @@ static bool NameMatches(const char *name, const char *known, bool skipBlanks) {
     }
 }
 
-int FieldRowByName(const char *name) {
-    for (int row = 0; row < kFieldCount; ++row) {
-        if (NameMatches(name, kFieldTable[row].label, true) ||
-            NameMatches(name, kViewKeys[row], false)) {
-            return row;
+int ViewByName(const char *name) {
+    for (int view = 0; view < kViewCount; ++view) {
+        const ViewSpec *spec = &kViewTable[view];
+        if (NameMatches(name, spec->key, false) || NameMatches(name, ViewLabel(spec), true)) {
+            return view;
         }
     }
     return -1;
+}
+
+ViewGroupName GroupByName(const char *name) {
+    static const ViewGroupName kGroups[3] = {kGroupWindow, kGroupExtra, kGroupAll};
+    for (int i = 0; i < 3; ++i) {
+        if (NameMatches(name, kGroupNames[i], false)) {
+            return kGroups[i];
+        }
+    }
+    return kGroupNone;
+}
+
+bool ViewInGroup(int view, ViewGroupName group) {
+    ViewGroup viewGroup = kViewTable[view].group;
+    return group == kGroupAll || (group == kGroupWindow && viewGroup == kWindowViews) ||
+           (group == kGroupExtra && viewGroup == kExtraViews);
 }

@@ -1,12 +1,20 @@
-// The names converter-cli accepts for a field or view: its key or its label.
+// The names converter-cli accepts for a view (FIELD and VIEW) and for a group of views (VIEW).
 #pragma once
 
-#include "core/field_id.h"
+// The view named by 'name' in kViewTable: a key in any case ("uint8", "win32_time", "half"), or a
+// window field's label in any case with blanks optional ("Win32 time", "win32time", "CTIME").
+// -1 for no view.
+int ViewByName(const char *name);
 
-// The key of each row of the field table, in table order: uint8 ... hex, float, double,
-// win32_time, c_time. The tsv header and the json keys use them.
-extern const char *const kViewKeys[kFieldCountMax];
+// The groups of views that --only takes besides views: the window's thirteen fields, the further
+// views, or all views, each in table order.
+enum ViewGroupName { kGroupNone, kGroupWindow, kGroupExtra, kGroupAll };
 
-// The table row named by 'name': a key in any case, or a label in any case with blanks optional
-// ("Win32 time", "win32time", "CTIME"). -1 for no field.
-int FieldRowByName(const char *name);
+// The group named by 'name' in any case ("window", "extra", "all"), or kGroupNone.
+ViewGroupName GroupByName(const char *name);
+
+// True when view 'view' belongs to 'group'.
+bool ViewInGroup(int view, ViewGroupName group);
+
+// The group names, for the help text and the shell completion.
+extern const char *const kGroupNames[3];

@@ -1,28 +1,34 @@
-// Table, tsv and json output of the thirteen boxes.
+// Table, tsv and json output of the selected views.
 #include "cli/view_output.h"
 
 #include <string.h>
 
-#include "cli/field_names.h"
 #include "cli/output_buffer.h"
 #include "cli/text_escape.h"
-#include "core/field_table.h"
-#include "core/memory_boxes.h"
+#include "core/view_table.h"
 
+// The window's labels all fit a 12-character column; longer keys widen it.
 static const size_t kLabelColumn = 12;
 
 ViewSelection SelectedViews(const CliOptions *options) {
-    ViewSelection views;
+    ViewSelection selection;
     if (options->viewCount > 0) {
-        views.count = options->viewCount;
-        memcpy(views.rows, options->viewRows, sizeof(int) * (size_t)options->viewCount);
+        selection.count = options->viewCount;
+        memcpy(selection.views, options->views, sizeof(int) * (size_t)options->viewCount);
     } else {
-        views.count = kFieldCount;
-        for (int row = 0; row < kFieldCount; ++row) {
-            views.rows[row] = row;
+        selection.count = kWindowViewCount;
+        for (int view = 0; view < kWindowViewCount; ++view) {
+            selection.views[view] = view;
         }
     }
-    return views;
+    selection.labelColumn = kLabelColumn;
+    for (int i = 0; i < selection.count; ++i) {
+        size_t length = strlen(ViewLabel(&kViewTable[selection.views[i]]));
+        if (length + 1 > selection.labelColumn) {
+            selection.labelColumn = length + 1;
+        }
+    }
+    return selection;
 }
 
 void BeginViews(OutputFormat format, const ViewSelection *views) {
@@ -32,23 +38,18 @@ void BeginViews(OutputFormat format, const ViewSelection *views) {
     PutText("input");
     for (int i = 0; i < views->count; ++i) {
         PutChar('\t');
-        PutText(kViewKeys[views->rows[i]]);
+        PutText(kViewTable[views->views[i]].key);
     }
     PutChar('\n');
 }
 
-static const char *RowText(int row) {
-    return g_memoryBoxes.text[row];
-}
-
-static size_t RowLength(int row) {
-    return (size_t)g_memoryBoxes.length[row];
-}
-
-// The label in a 12-character column, then the text: the layout of the original table.
-static void PutTable(const ViewSelection *views, bool first) {
+// The label in the label column, then the text: the layout of the original table.
+static void PutTable(const ViewSelection *views, const ShownValue *shown, bool first) {
+    char buffer[kViewTextCapacity];
+    size_t length = 0;
     if (views->count == 1) {
-        PutBytes(RowText(views->rows[0]), RowLength(views->rows[0]));
+        const char *text = ShownText(shown, views->views[0], buffer, &length);
+        PutBytes(text, length);
         PutChar('\n');
         return;
     }
@@ -56,51 +57,60 @@ static void PutTable(const ViewSelection *views, bool first) {
         PutChar('\n');
     }
     for (int i = 0; i < views->count; ++i) {
-        int row = views->rows[i];
-        const char *label = kFieldTable[row].label;
+        int view = views->views[i];
+        const char *label = ViewLabel(&kViewTable[view]);
         size_t labelLength = strlen(label);
         PutBytes(label, labelLength);
-        for (size_t column = labelLength; column < kLabelColumn; ++column) {
+        for (size_t column = labelLength; column < views->labelColumn; ++column) {
             PutChar(' ');
         }
-        PutBytes(RowText(row), RowLength(row));
+        const char *text = ShownText(shown, view, buffer, &length);
+        PutBytes(text, length);
         PutChar('\n');
     }
 }
 
-static void PutTsvRow(const ViewSelection *views, const char *input, size_t inputLength) {
+static void PutTsvRow(const ViewSelection *views, const ShownValue *shown, const char *input,
+                      size_t inputLength) {
+    char buffer[kViewTextCapacity];
+    size_t length = 0;
     PutTsvField(input, inputLength);
     for (int i = 0; i < views->count; ++i) {
         PutChar('\t');
-        PutTsvField(RowText(views->rows[i]), RowLength(views->rows[i]));
+        const char *text = ShownText(shown, views->views[i], buffer, &length);
+        PutTsvField(text, length);
     }
     PutChar('\n');
 }
 
-static void PutJsonObject(const ViewSelection *views, const char *input, size_t inputLength) {
+static void PutJsonObject(const ViewSelection *views, const ShownValue *shown, const char *input,
+                          size_t inputLength) {
+    char buffer[kViewTextCapacity];
+    size_t length = 0;
     PutText("{\"input\":");
     PutJsonString(input, inputLength);
     for (int i = 0; i < views->count; ++i) {
-        int row = views->rows[i];
+        int view = views->views[i];
         PutText(",\"");
-        PutText(kViewKeys[row]);
+        PutText(kViewTable[view].key);
         PutText("\":");
-        PutJsonString(RowText(row), RowLength(row));
+        const char *text = ShownText(shown, view, buffer, &length);
+        PutJsonString(text, length);
     }
     PutText("}\n");
 }
 
-void PutViews(OutputFormat format, const ViewSelection *views, const char *input,
-              size_t inputLength, bool first) {
+void PutViews(OutputFormat format, const ViewSelection *views, const ShownValue *shown,
+              const char *input, size_t inputLength, bool first) {
     switch (format) {
     case kFormatTable:
-        PutTable(views, first);
+        PutTable(views, shown, first);
         break;
     case kFormatTsv:
-        PutTsvRow(views, input, inputLength);
+        PutTsvRow(views, shown, input, inputLength);
         break;
     case kFormatJson:
-        PutJsonObject(views, input, inputLength);
+        PutJsonObject(views, shown, input, inputLength);
         break;
     }
 }

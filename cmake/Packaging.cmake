@@ -1,5 +1,6 @@
 # converter-cli installed (cmake --install, make install) and packed as a Debian package (CPack):
-# the program, its manual page gzipped, and its copyright, changelog and guide.
+# the program, its manual page gzipped, its bash completion, and its copyright, changelog and
+# guide.
 include(GNUInstallDirs)
 set(CONVERTER_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/converter-cli)
 
@@ -28,6 +29,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright ${CMAKE_BINARY_DIR}/packaging
         DESTINATION ${CONVERTER_DOC_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/README.txt DESTINATION ${CONVERTER_DOC_DIR}
         RENAME README)
+# Where bash-completion looks for a command's completion when it is first needed.
+install(FILES ${PROJECT_SOURCE_DIR}/cli/converter-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME converter-cli)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME converter-cli)
@@ -35,11 +39,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Vantrel Converter developers <converter@vantrel.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "8-byte value shown as integers, hex, floats and times")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "converter-cli prints one raw 8-byte value in thirteen views: unsigned and\n"
-    "signed integers of 8 to 64 bits, a hex byte dump, float, double, a Win32\n"
-    "file time and a C time. Each FIELD TEXT pair types a text into one view,\n"
-    "as in the Vantrel Converter window, and every other view is rewritten\n"
-    "from the bytes.")
+    "converter-cli prints one raw 8-byte value in the thirteen views of the\n"
+    "Vantrel Converter window: unsigned and signed integers of 8 to 64 bits, a\n"
+    "hex byte dump, float, double, a Win32 file time and a C time; and on\n"
+    "request in the views of a hex editor's data inspector: 24- and 48-bit\n"
+    "integers, numeric hex and binary, half and bfloat16, shortest float and\n"
+    "double texts, ISO 8601 times, MS-DOS and OLE dates, LEB128 and ASCII.\n"
+    "Each FIELD TEXT pair types a text into one view, and every other view is\n"
+    "rewritten from the bytes.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -12,16 +12,8 @@
 
 #include "core/binary_rounding.h"
 #include "core/decimal_bounds.h"
+#include "core/float_digits.h"
 #include "core/integer_text.h"
-#include "core/scan_chars.h"
-
-// A halfway point between two neighbouring doubles has at most 769 significant digits. A longer
-// digit string is cut to kKeptDigits and, when a nonzero digit was cut, a "1" is appended: that
-// lies strictly between the same two halfway points as the whole string, so it rounds alike.
-enum { kKeptDigits = 800 };
-
-// Counters and exponents stop here, far beyond every format, so no sum of them overflows.
-static const int32_t kSaturation = 100000000;
 
 struct TargetFormat {
     const BinaryFormat *binary;
@@ -51,72 +43,15 @@ static const TargetFormat kTarget32 = {&kBinary32, 0x7FC00000u, 39, -47, Library
 static const TargetFormat kTarget64 = {&kBinary64, 0x7FF8000000000000ull, 309, -325,
                                        LibraryBinary64};
 
-static int32_t Saturate(int32_t value) {
-    if (value > kSaturation) {
-        return kSaturation;
-    }
-    return value < -kSaturation ? -kSaturation : value;
-}
-
-// The exponent's value from its optional sign and digits, saturated.
-static int32_t ReadExponent(const char *p) {
-    if (!p) {
-        return 0;
-    }
-    bool negative = (*p == '-');
-    if (*p == '+' || *p == '-') {
-        ++p;
-    }
-    int32_t magnitude = 0;
-    for (; IsDecimalDigit(*p); ++p) {
-        if (magnitude <= kSaturation) {
-            magnitude = magnitude * 10 + (*p - '0');
-        }
-    }
-    magnitude = Saturate(magnitude);
-    return negative ? -magnitude : magnitude;
-}
-
-// The significant digits of a scanned mantissa, leading zeros gone, in its own base.
-struct MantissaDigits {
-    unsigned char value[kKeptDigits]; // the first 'count' digits; value[0] is not zero
-    int count;
-    bool cutNonzero; // a nonzero digit stood beyond the first 'limit'
-    int32_t scale;   // the number is the kept digits as one integer times base^scale
-};
-
-static void CollectDigits(const FloatScan *scan, int limit, MantissaDigits *digits) {
-    digits->count = 0;
-    digits->cutNonzero = false;
-    digits->scale = 0;
-    bool afterPoint = false;
-    for (const char *p = scan->mantissa; p < scan->mantissaEnd; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        int digit = HexDigitValue(*p); // decimal digits have the same values
-        if (digits->count == 0 && digit == 0) {
-            digits->scale = Saturate(digits->scale - (afterPoint ? 1 : 0));
-        } else if (digits->count < limit) {
-            digits->value[digits->count++] = (unsigned char)digit;
-            digits->scale = Saturate(digits->scale - (afterPoint ? 1 : 0));
-        } else {
-            digits->cutNonzero |= (digit != 0);
-            digits->scale = Saturate(digits->scale + (afterPoint ? 0 : 1));
-        }
-    }
-}
-
-static uint64_t ReadHex(const FloatScan *scan, const TargetFormat *target) {
+uint64_t ReadHexNumber(const FloatScan *scan, const BinaryFormat *format) {
     MantissaDigits digits;
-    CollectDigits(scan, 16, &digits); // sixteen hexadecimal digits fill 64 bits
+    CollectMantissaDigits(scan, 16, &digits); // sixteen hexadecimal digits fill 64 bits
     uint64_t mantissa = 0;
     for (int i = 0; i < digits.count; ++i) {
         mantissa = mantissa * 16 + digits.value[i];
     }
-    int32_t exponent = 4 * digits.scale + ReadExponent(scan->exponent);
-    return RoundToBinary(target->binary, scan->negative, mantissa, digits.cutNonzero, exponent);
+    int32_t exponent = 4 * digits.scale + ReadExponentDigits(scan->exponent);
+    return RoundToBinary(format, scan->negative, mantissa, digits.cutNonzero, exponent);
 }
 
 // Nineteen decimal digits always fit in 64 bits.
@@ -146,18 +81,12 @@ static bool RoundShortDecimal(const MantissaDigits *digits, int32_t scale, bool 
 
 static uint64_t ReadDecimal(const FloatScan *scan, const TargetFormat *target) {
     MantissaDigits digits;
-    CollectDigits(scan, kKeptDigits, &digits);
+    int32_t scale = 0;
+    DecimalSize size = CollectDecimal(scan, kKeptDigits, target->overflowPosition,
+                                      target->underflowPosition, &digits, &scale);
     uint64_t zero = BinarySignBit(target->binary, scan->negative);
-    if (digits.count == 0) {
-        return zero;
-    }
-    int32_t scale = digits.scale + ReadExponent(scan->exponent);
-    int32_t leadingPosition = scale + (digits.count - 1);
-    if (leadingPosition >= target->overflowPosition) {
-        return BinaryInfinity(target->binary, scan->negative);
-    }
-    if (leadingPosition <= target->underflowPosition) {
-        return zero;
+    if (size != kDecimalFinite) {
+        return size == kDecimalZero ? zero : BinaryInfinity(target->binary, scan->negative);
     }
     uint64_t quick = 0;
     if (RoundShortDecimal(&digits, scale, scan->negative, target, &quick)) {
@@ -184,7 +113,7 @@ static uint64_t ReadScanned(const FloatScan *scan, const TargetFormat *target) {
     case kFloatTextDecimal:
         return ReadDecimal(scan, target);
     case kFloatTextHex:
-        return ReadHex(scan, target);
+        return ReadHexNumber(scan, target->binary);
     case kFloatTextInfinity:
         return BinaryInfinity(target->binary, scan->negative);
     case kFloatTextNan:

@@ -1,4 +1,4 @@
-// The eight bytes that every view reads, and the order in which a view reads and writes them.
+// The eight bytes that every view reads, least significant byte first.
 #pragma once
 
 #include <stdint.h>
@@ -28,18 +28,9 @@ inline uint64_t LoadLittleEndian(const RawValue *value, int width) {
     return number;
 }
 
-// The byte order of every multi-byte view. Zero at start, so the window always reads its views
-// least significant byte first; converter-cli may switch all views to big-endian at once.
-enum ByteOrder { kLittleEndian = 0, kBigEndian = 1 };
-
-struct ViewByteOrder {
-    ByteOrder order;
-};
-
-extern ViewByteOrder g_viewByteOrder;
-
-// A view's number over bytes 0 to width - 1 (width 1, 2, 4 or 8), in the views' byte order. Every
-// rule makes its value and reads its bytes through these two, so the order is decided here alone.
+// A view's number over bytes 0 to width - 1 (width 1 to 8), least significant byte first, as
+// every rule of the core makes and reads it. A view read in another byte order is the same rule
+// on reversed bytes (core/view_table.h), so no rule knows the order.
 // ViewValue: a fresh value, zero but for the view's bytes.
 RawValue ViewValue(uint64_t number, int width);
 uint64_t LoadView(const RawValue *value, int width);

@@ -7,7 +7,7 @@ core=$1
 standard=" assert.h ctype.h errno.h float.h inttypes.h limits.h locale.h math.h stdarg.h stdbool.h
  stddef.h stdint.h stdio.h stdlib.h string.h time.h wchar.h wctype.h algorithm array cassert
  cctype cerrno cfloat cinttypes climits cmath cstdarg cstddef cstdint cstdio cstdlib cstring
- ctime limits type_traits utility "
+ ctime charconv limits type_traits utility "
 status=0
 files=$(find "$core" -name '*.h' -o -name '*.cpp')
 [ -n "$files" ] || { echo "no core files in $core" >&2; exit 1; }

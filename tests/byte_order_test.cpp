@@ -1,23 +1,24 @@
-// Big-endian views: every multi-byte view reads and writes its bytes most significant first,
-// with the same texts and rules; uint8, int8 and HEX do not change.
+// Big-endian views: every multi-byte view reads and writes its bytes most significant first, with
+// the same texts and rules; uint8, int8, HEX and the byte sequences do not change. The byte order
+// is a parameter of each reading and text, so the window's fields stay little-endian throughout.
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <string>
 
 #include "core/field_table.h"
 #include "core/memory_boxes.h"
+#include "core/view_table.h"
 #include "tests/test_support.h"
+#include "tests/view_lookup.h"
 
 namespace {
 
-class BigEndianViews : public ::testing::Test {
-  protected:
-    void SetUp() override { g_viewByteOrder.order = kBigEndian; }
-    void TearDown() override {
-        g_viewByteOrder.order = kLittleEndian;
-        ResetMemoryBoxes();
-    }
-};
+std::string TextOf(const ViewSpec *view, const RawValue &value, ByteOrder order) {
+    char text[kViewTextCapacity];
+    FormatView(view, &value, order, text);
+    return text;
+}
 
 struct BigEndianParseRow {
     int line;
@@ -44,9 +45,10 @@ const BigEndianParseRow kParseRows[] = {
     {__LINE__, kFieldWin32Time, "29.02.2023", "00 00 00 00 00 00 00 00"},
 };
 
-TEST_F(BigEndianViews, ParseSetsTheMostSignificantByteFirst) {
+TEST(BigEndianViews, ReadingSetsTheMostSignificantByteFirst) {
     for (const BigEndianParseRow &row : kParseRows) {
-        EXPECT_EQ(ByteDump(ParseField(row.field, row.text)), row.bytes)
+        ViewReading reading = ReadView(ViewOfField(row.field), row.text, kBigEndian);
+        EXPECT_EQ(ByteDump(reading.value), row.bytes)
             << "line " << row.line << ": '" << row.text << "'";
     }
 }
@@ -76,25 +78,12 @@ const BigEndianDisplayRow kDisplayRows[] = {
     {__LINE__, kFieldCTime, {{0x7F, 0xFF, 0xFF, 0xFF, 0x12}}, "19.01.2038 03:14:07"},
 };
 
-TEST_F(BigEndianViews, DisplayReadsTheMostSignificantByteFirst) {
+TEST(BigEndianViews, TextReadsTheMostSignificantByteFirst) {
     for (const BigEndianDisplayRow &row : kDisplayRows) {
-        char text[kMaxDisplayCapacity];
-        FormatField(FindField(row.field), &row.value, text);
-        EXPECT_STREQ(text, row.text) << "line " << row.line;
+        EXPECT_EQ(TextOf(ViewOfField(row.field), row.value, kBigEndian), row.text)
+            << "line " << row.line;
     }
 }
-
-// Each view's width: bytes 0 to width - 1 are reversed between the two orders.
-struct ViewWidthRow {
-    FieldId field;
-    int width;
-};
-
-const ViewWidthRow kViewWidths[] = {
-    {kFieldUint8, 1}, {kFieldUint16, 2}, {kFieldUint32, 4},    {kFieldUint64, 8},
-    {kFieldInt8, 1},  {kFieldInt16, 2},  {kFieldInt32, 4},     {kFieldInt64, 8},
-    {kFieldFloat, 4}, {kFieldDouble, 8}, {kFieldWin32Time, 8}, {kFieldCTime, 4},
-};
 
 RawValue Reversed(RawValue value, int width) {
     for (int i = 0; i < width / 2; ++i) {
@@ -105,52 +94,72 @@ RawValue Reversed(RawValue value, int width) {
     return value;
 }
 
-// Same texts, same rules: a big-endian parse is the little-endian one with the view's bytes
-// reversed, and a big-endian display shows what the little-endian one shows of reversed bytes.
-TEST_F(BigEndianViews, EveryRuleIsTheLittleEndianRuleOnReversedBytes) {
-    const char *const texts[] = {"1",   "-1", "300", "-2.5e3", "0x1p-2", "12.06.2024 07:08:09",
-                                 "-nan"};
+// Same texts, same rules, for every view of the table: a big-endian reading is the little-endian
+// one with the view's bytes reversed, and a big-endian text is the little-endian text of reversed
+// bytes. The views that are byte sequences read and show the same bytes in both orders.
+TEST(BigEndianViews, EveryRuleIsTheLittleEndianRuleOnReversedBytes) {
+    const char *const texts[] = {"1",
+                                 "-1",
+                                 "300",
+                                 "-2.5e3",
+                                 "0x1p-2",
+                                 "-nan",
+                                 "nan(0x1)",
+                                 "0x12AB",
+                                 "0b1011",
+                                 "2009-02-13T23:31:30.25Z",
+                                 "Hello",
+                                 "2009-02-13 23:31:30",
+                                 "12.06.2024 07:08:09"};
     const RawValue patterns[] = {
         {{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}},
         {{0x3F, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80}},
         {{0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {{0x40, 0xE3, 0x76, 0x3F, 0x5D, 0xEA, 0x00, 0xC2}},
+        {{0xEF, 0xBB, 0x4D, 0x3A, 0x3A, 0x4D, 0xBB, 0xEF}},
     };
-    for (const ViewWidthRow &view : kViewWidths) {
-        const FieldSpec *row = FindField(view.field);
+    for (int i = 0; i < kViewCount; ++i) {
+        const ViewSpec *view = &kViewTable[i];
+        int width = view->ordered ? view->width : 1;
         for (const char *text : texts) {
-            if (view.field == kFieldCTime) {
+            if (view->field == kFieldCTime) {
                 continue; // reads the current local time; its display is covered below
             }
-            RawValue big = ParseField(view.field, text);
-            g_viewByteOrder.order = kLittleEndian;
-            RawValue little = ParseField(view.field, text);
-            g_viewByteOrder.order = kBigEndian;
-            EXPECT_EQ(ByteDump(big), ByteDump(Reversed(little, view.width)))
-                << row->label << " '" << text << "'";
+            ViewReading big = ReadView(view, text, kBigEndian);
+            ViewReading little = ReadView(view, text, kLittleEndian);
+            EXPECT_EQ(ByteDump(big.value), ByteDump(Reversed(little.value, width)))
+                << view->key << " '" << text << "'";
+            EXPECT_EQ(big.entire, little.entire) << view->key << " '" << text << "'";
+            EXPECT_EQ(big.fits, little.fits) << view->key << " '" << text << "'";
         }
         for (const RawValue &pattern : patterns) {
-            char bigText[kMaxDisplayCapacity];
-            char littleText[kMaxDisplayCapacity];
-            FormatField(row, &pattern, bigText);
-            g_viewByteOrder.order = kLittleEndian;
-            RawValue reversed = Reversed(pattern, view.width);
-            FormatField(row, &reversed, littleText);
-            g_viewByteOrder.order = kBigEndian;
-            EXPECT_STREQ(bigText, littleText) << row->label << " " << ByteDump(pattern);
+            EXPECT_EQ(TextOf(view, pattern, kBigEndian),
+                      TextOf(view, Reversed(pattern, width), kLittleEndian))
+                << view->key << " " << ByteDump(pattern);
         }
     }
 }
 
-// Through the refresh cycle, as converter-cli uses it.
-TEST_F(BigEndianViews, OneEditShowsEveryViewInBigEndian) {
+// The order applies to exactly the multi-byte numbers.
+TEST(BigEndianViews, OnlyMultiByteNumbersHaveAnOrder) {
+    for (int i = 0; i < kViewCount; ++i) {
+        const ViewSpec *view = &kViewTable[i];
+        bool byteSequence = view->field == kFieldHex || strcmp(view->key, "ascii") == 0 ||
+                            strcmp(view->key, "uleb128") == 0 || strcmp(view->key, "sleb128") == 0;
+        EXPECT_EQ(view->ordered, view->width > 1 && !byteSequence) << view->key;
+    }
+}
+
+// The window's refresh cycle reads little-endian, whatever order any reading used before.
+TEST(BigEndianViews, TheWindowsCycleStaysLittleEndian) {
+    ReadView(ViewOfField(kFieldUint16), "1", kBigEndian);
     StartBoxesFromZero();
     PasteIntoBox(kFieldHex, "3FF8000000000000");
-    EXPECT_STREQ(BoxText(kFieldDouble), "1.500000e+00");
-    EXPECT_STREQ(BoxText(kFieldUint16), "16376");
+    EXPECT_STREQ(BoxText(kFieldUint16), "63551");
+    EXPECT_STREQ(BoxText(kFieldDouble), "3.139837e-319");
     PasteIntoBox(kFieldUint16, "1");
-    EXPECT_STREQ(BoxText(kFieldHex), "0001000000000000");
-    EXPECT_STREQ(BoxText(kFieldUint8), "0");
-    EXPECT_STREQ(BoxText(kFieldUint64), "281474976710656");
+    EXPECT_STREQ(BoxText(kFieldHex), "0100000000000000");
+    ResetMemoryBoxes();
 }
 
 } // namespace

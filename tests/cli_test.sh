@@ -79,21 +79,26 @@ expect_usage_error uint8 1 int8
 
 # --- Options -------------------------------------------------------------------------------
 
-# expect_run STATUS EXPECTED ARG...: stdout (carriage returns removed) is EXPECTED exactly and
-# the status is STATUS. Standard input is $stdin when that is set, else empty.
+# expect_run STATUS EXPECTED ARG...: stdout is EXPECTED and a line end, byte for byte (nothing at
+# all for an empty EXPECTED), and the status is STATUS. The Windows build writes its standard
+# output in text mode: there every line ends in CR LF, and no other CR is written. Standard
+# input is $stdin when that is set, else empty.
 expect_run() {
-    local want_status=$1 want=$2 out status file
+    local want_status=$1 want=$2 out status file expected
     shift 2
-    file=$(mktemp)
+    file=$(mktemp) expected=$(mktemp)
     printf '%s' "${stdin-}" | "${cli[@]}" "$@" >"$file" 2>/dev/null
     status=${PIPESTATUS[1]}
-    out=$(tr -d '\r' <"$file")
-    rm -f "$file"
-    if [ "$status" -eq "$want_status" ] && [ "$out" = "$want" ]; then
+    if [ -n "$want" ]; then
+        if [ "$native" -eq 1 ]; then printf '%s\n' "$want"; else printf '%s\n' "$want" | sed 's/$/\r/'; fi >"$expected"
+    fi
+    if [ "$status" -eq "$want_status" ] && cmp -s "$file" "$expected"; then
         passed=$((passed + 1))
     else
+        out=$(od -c "$file" | head -n 20)
         fail "[${stdin+stdin $(printf '%q' "$stdin") }$*] status $status (want $want_status), stdout:"$'\n'"$out"$'\n'"want:"$'\n'"$want"
     fi
+    rm -f "$file" "$expected"
 }
 
 # expect_stderr STATUS LINES ARG...: stderr (emulator notices and carriage returns removed) is
@@ -178,6 +183,68 @@ expect_run 0 '01.01.1970 00:00:01' --big-endian --only c_time uint32 1
 expect_run 0 $'HEX         FFFE000000000000\nuint16      65534\nuint8       255' \
     --big-endian --only hex,uint16,uint8 int16 -2
 
+# The further views, both ways and in both byte orders: TEXT, the bytes, the view's own text.
+while IFS='|' read -r view text little big shown; do
+    expect_run 0 $'input\thex\t'"$view"$'\n'"$text"$'\t'"$little"$'\t'"$shown" \
+        --format tsv --from-bytes --only hex,"$view" "$view" "$text"
+    expect_run 0 $'input\thex\t'"$view"$'\n'"$text"$'\t'"$big"$'\t'"$shown" \
+        --format tsv --from-bytes --big-endian --only hex,"$view" "$view" "$text"
+    expect_run 0 "$shown" --only "$view" hex "$little"
+    expect_run 0 "$shown" --big-endian --only "$view" hex "$big"
+done <<'EOF'
+uint24|-1|FFFFFF0000000000|FFFFFF0000000000|16777215
+int48|-140737488355328|0000000000800000|8000000000000000|-140737488355328
+uint32_hex|0xDEADBEEF|EFBEADDE00000000|DEADBEEF00000000|0xDEADBEEF
+uint64_hex|3ff8000000000000|000000000000F83F|3FF8000000000000|0x3FF8000000000000
+uint64_bin|0b101|0500000000000000|0000000000000005|0000000000000000000000000000000000000000000000000000000000000101
+half|0.333251953125|5535000000000000|3555000000000000|0.3333
+bfloat16|3.140625|4940000000000000|4049000000000000|3.14
+float_shortest|16777217|0000804B00000000|4B80000000000000|16777216
+double_shortest|3.141592653589793|182D4454FB210940|400921FB54442D18|3.141592653589793
+win32_time_iso|2009-02-13T23:31:30.1234567Z|87CBA932338EC901|01C98E3332A9CB87|2009-02-13T23:31:30.1234567Z
+c_time_iso|2009-02-13T23:31:30+01:00|C2F4954900000000|4995F4C200000000|2009-02-13T22:31:30Z
+time64|1969-12-31T23:59:59Z|FFFFFFFFFFFFFFFF|FFFFFFFFFFFFFFFF|1969-12-31T23:59:59Z
+unix_ms|2009-02-13T23:31:30.123Z|CB04FB711F010000|0000011F71FB04CB|2009-02-13T23:31:30.123Z
+dos_datetime|2007-01-01T02:15:30|EF11213600000000|362111EF00000000|2007-01-01 02:15:30
+ole_date|1899-12-29 06:00|000000000000F4BF|BFF4000000000000|1899-12-29 06:00:00
+uleb128|624485|E58E260000000000|E58E260000000000|624485
+sleb128|-123456|C0BB780000000000|C0BB780000000000|-123456
+ascii|Hello|48656C6C6F000000|48656C6C6F000000|Hello...
+EOF
+# A scripter's cases: a double that survives the trip, numeric hexadecimal in and out, sortable
+# dates with their fraction, and the view typed into written from the bytes.
+expect_run 0 $'double_shortest 3.141592653589793\nuint64_hex      0x400921FB54442D18' \
+    --only double_shortest,uint64_hex double 3.141592653589793
+expect_run 0 '1.5' --only double_shortest uint64_hex 0x3FF8000000000000
+expect_run 0 $'input\twin32_time_iso\tc_time_iso\n1234567890\t1601-01-01T00:02:03.4567890Z\t2009-02-13T23:31:30Z' \
+    --format tsv --only win32_time_iso,c_time_iso uint32 1234567890
+expect_run 0 '40000' --only int16 int16 40000
+expect_run 0 '-25536' --from-bytes --only int16 int16 40000
+expect_run 0 $'-25536\n-1' --from-bytes --each int16 --only int16 40000 65535
+# A view without a box keeps its TEXT whole, and so does a window box without a text limit.
+long=$(printf '1.%0600d' 5)
+expect_run 0 "$long" --only double double "$long"
+expect_run 0 "$long" --only double_shortest double_shortest "$long"
+# Groups: window gives the thirteen (the table without --only), extra the further views, all
+# both; a longer label widens the label column for every row.
+expect_run 0 "$("${cli[@]}" uint8 7 | tr -d '\r')" --only window uint8 7
+expect_run 0 $'input\tuint24\tint24\tuint48\tint48\tuint32_hex\tuint64_hex\tuint64_bin\thalf\tbfloat16\tfloat_shortest\tdouble_shortest\twin32_time_iso\tc_time_iso\ttime64\tunix_ms\tdos_datetime\tole_date\tuleb128\tsleb128\tascii' \
+    --format tsv --only extra --each uint8
+expect_run 0 $'uint8           1\ndouble_shortest 5e-324\nC time          01.01.1970 00:00:01' \
+    --only uint8,double_shortest,ctime uint8 1
+out=$("${cli[@]}" --only all,uint8 uint8 1 | tr -d '\r' | cut -c1-16 | tr -d ' ' | tr '\n' ,)
+if [ "$out" = "uint8,uint16,uint32,uint64,int8,int16,int32,int64,HEX,float,double,Win32time,Ctime,uint24,int24,uint48,int48,uint32_hex,uint64_hex,uint64_bin,half,bfloat16,float_shortest,double_shortest,win32_time_iso,c_time_iso,time64,unix_ms,dos_datetime,ole_date,uleb128,sleb128,ascii,uint8," ]; then
+    passed=$((passed + 1))
+else
+    fail "--only all,uint8: $out"
+fi
+expect_run 0 '{"input":"1.5","half":"1.5","bfloat16":"0.125","ascii":".>......"}' \
+    --format json --only half,bfloat16,ascii half 1.5
+# -h is help only where an option may stand: not as the TEXT of a pair, nor among --each's TEXTs.
+expect_run 0 $'-1\n-h' --each float --only float -1 -h
+expect_run 0 $'0\n-0' --each half --only half --from-bytes -h -0
+if "${cli[@]}" -h --each uint8 1 | grep -q '^usage:'; then passed=$((passed + 1)); else fail "-h before --each"; fi
+
 # --strict: exit 1 after all output, each TEXT named on stderr (with its line on stdin).
 stdin=$'7\n12ab\n\n0x1F\n' expect_run 1 $'7\n12ab\n\n0x1F' --strict --each uint32 --only uint32
 stdin=$'7\n12ab\n\n0x1F\n' expect_stderr 1 $'converter-cli: line 2: not read entirely as uint32: "12ab"\nconverter-cli: line 3: not read entirely as uint32: ""\nconverter-cli: line 4: not read entirely as uint32: "0x1F"' \
@@ -189,6 +256,24 @@ expect_stderr 0 '' --strict --each double 1.5 -inf 0x1p-2 'nan(x)'
 expect_stderr 0 '' --strict --each win32_time 29.02.2024 '01.01.2020 00:00:00'
 expect_stderr 1 'converter-cli: not read entirely as win32_time: "29.02.2023"' --strict --each win32_time 29.02.2023
 expect_stderr 1 'converter-cli: not read entirely as c_time: "15.03"' --strict c_time 15.03
+# A value the view cannot hold: an integer that wraps or saturates, a finite number that
+# overflows to infinity, a date outside the view's range.
+expect_stderr 1 'converter-cli: out of range for int16: "40000"' --strict --only int16 int16 40000
+stdin=$'255\n256\n-1\n-0\n' expect_stderr 1 $'converter-cli: line 2: out of range for uint8: "256"\nconverter-cli: line 3: out of range for uint8: "-1"' \
+    --strict --each uint8
+expect_stderr 1 'converter-cli: out of range for float: "1e39"' --strict float 1e39
+expect_stderr 1 'converter-cli: out of range for uint64: "18446744073709551616"' \
+    --strict uint64 18446744073709551616
+expect_stderr 1 'converter-cli: out of range for c_time_iso: "2106-02-07T06:28:16Z"' \
+    --strict c_time_iso 2106-02-07T06:28:16Z
+expect_stderr 1 'converter-cli: out of range for dos_datetime: "2009-02-13 23:31:31"' \
+    --strict dos_datetime '2009-02-13 23:31:31'
+expect_stderr 1 'converter-cli: not read entirely as uint64_hex: "0x12G"' --strict uint64_hex 0x12G
+expect_stderr 0 '' --strict --each half 65504 -inf 'nan(0x1)' 1e-10
+expect_stderr 0 '' --strict --each uint24 16777215 -0
+# In UTC the C time field holds 1970 to 2106.
+TZ=UTC0 expect_stderr 1 'converter-cli: out of range for c_time: "31.12.1969 23:59:59"' \
+    --strict --each c_time '01.01.1970 00:00:00' '31.12.1969 23:59:59' '07.02.2106 06:28:15'
 # Without --strict a TEXT is read as the window reads it, and the run exits 0.
 expect_run 0 $'12\n0' --each uint32 --only uint8 12ab 0x1F
 
@@ -217,9 +302,17 @@ for row in "unknown option: --bogus|--bogus" \
     if [ "$first" = "converter-cli: $want" ]; then passed=$((passed + 1)); else fail "[${row#*|}] first line: $first"; fi
 done
 
+# A name with a line end or another control character stays on the problem's one line.
+err=$("${cli[@]}" $'bad\nname\x01' 1 2>&1 >/dev/null | sed '/^wine: /d' | tr -d '\r' | head -n 2)
+if [ "$err" = 'converter-cli: unknown field: bad\nname\u0001'$'\n''usage: converter-cli [OPTION...] FIELD TEXT [FIELD TEXT ...]' ]; then
+    passed=$((passed + 1))
+else
+    fail "a control character in a name: $err"
+fi
+
 # --help names every option with an example of it; --version the project's version.
 help=$("${cli[@]}" --help 2>/dev/null | tr -d '\r')
-for option in --each --format --only --strict --big-endian --help --version; do
+for option in --each --format --only --strict --from-bytes --big-endian --help --version; do
     if grep -q -- "^  $option" <<<"$help" && grep -qE -- "^ +converter-cli .*$option( |$)" <<<"$help"; then
         passed=$((passed + 1))
     else

@@ -28,21 +28,39 @@ check() { # check WHAT COMMAND...: counts and reports one check.
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 wine_run() { WINE_DESKTOP=1 "$top/scripts/wine-run.sh" "$prefix" "$@"; }
 
-# same_output PROGRAM... : the program prints what the reference prints (line ends aside) and
-# ends with the same status, for every call in the table.
-calls=("uint16 1" "int8 -1" "hex 0123456789abcdef" "double 1.5" "float -2.5e3"
-    "win32time 01.01.2000 12:34:56" "ctime 17.10.2074 00:49:04" "uint8 12345"
-    "int64 -9223372036854775808" "bogus 1")
+# same_output PROGRAM... : for every call in the table, the program writes what the reference
+# writes, byte for byte, on stdout and on stderr, and ends with the same status. A Windows
+# program (its name ends in .exe) writes in text mode: each line end is CR LF there, and it is
+# compared with the reference's output with CR LF line ends. Each call's arguments are separated
+# by "|".
+calls=("uint16|1" "int8|-1" "hex|0123456789abcdef" "double|1.5" "float|-2.5e3"
+    "win32time|01.01.2000 12:34:56" "ctime|17.10.2074 00:49:04" "uint8|12345"
+    "int64|-9223372036854775808" "bogus|1"
+    "--only|all|--format|json|double|3.141592653589793"
+    "--big-endian|--from-bytes|--only|extra|half|65504"
+    "--strict|--each|uint8|256|12ab|7"
+    "--format|tsv|--only|ole_date,dos_datetime,win32_time_iso|hex|EFBB4D3A00C0E240")
 same_output() {
-    local call out expected status expectedStatus ok=0
+    local call status expectedStatus ok=0 crlf=cat args
+    case "$*" in *.exe*) crlf="sed s/\$/\r/" ;; esac
     for call in "${calls[@]}"; do
-        # The field is the first word, the rest one TEXT argument.
-        expected=$("$reference" "${call%% *}" "${call#* }" 2>&1); expectedStatus=$?
-        out=$("$@" "${call%% *}" "${call#* }" 2>&1 | sed '/^wine: /d' | tr -d '\r'
-            exit "${PIPESTATUS[0]}")
+        IFS='|' read -ra args <<<"$call"
+        "$reference" "${args[@]}" >"$scratch/want.out" 2>"$scratch/want.err"
+        expectedStatus=$?
+        "$@" "${args[@]}" >"$scratch/got.out" 2>"$scratch/got.err"
         status=$?
-        if [ "$out" != "$expected" ] || [ "$status" -ne "$expectedStatus" ]; then
-            echo "  [$call] status $status (expected $expectedStatus):"$'\n'"$out"
+        sed -i '/^wine: /d' "$scratch/got.err"
+        local file
+        for file in out err; do
+            if [ -s "$scratch/want.$file" ]; then $crlf "$scratch/want.$file" >"$scratch/want.$file.2"; else : >"$scratch/want.$file.2"; fi
+            if ! cmp -s "$scratch/got.$file" "$scratch/want.$file.2"; then
+                echo "  [$call] std$file differs:"
+                od -c "$scratch/got.$file" | head -n 8
+                ok=1
+            fi
+        done
+        if [ "$status" -ne "$expectedStatus" ]; then
+            echo "  [$call] status $status (expected $expectedStatus)"
             ok=1
         fi
     done
@@ -83,7 +101,7 @@ check "converter.ini.example has CRLF line ends only" crlf_only "$unpacked/conve
 check "converter.ini.example has the section [main]" grep -qxF $'[main]\r' "$unpacked/converter.ini.example"
 
 # The 64-bit programs from the unpacked folder.
-check "converter-cli.exe from the zip prints what the native converter-cli prints" \
+check "converter-cli.exe from the zip prints what the native converter-cli prints, byte for byte" \
     same_output wine_run "$unpacked/converter-cli.exe"
 # prints_version PROGRAM...: the program names the packages' version.
 prints_version() { [ "$("$@" --version 2>/dev/null | tr -d '\r')" = "converter-cli $version" ]; }
@@ -100,10 +118,10 @@ WINEPREFIX="$prefix" wineserver -k 2>/dev/null
 # The Debian package, extracted as dpkg would install it.
 debroot=$scratch/deb
 dpkg-deb -x "$dist/$deb" "$debroot"
-check "the .deb's converter-cli prints what the native converter-cli prints" \
+check "the .deb's converter-cli prints what the native converter-cli prints, byte for byte" \
     same_output "$debroot/usr/bin/converter-cli"
-check "the .deb holds the program, the gzipped manual page and the copyright" \
-    [ "$(cd "$debroot" && find . -type f | sort | tr '\n' ' ')" = "./usr/bin/converter-cli ./usr/share/doc/converter-cli/README ./usr/share/doc/converter-cli/changelog.gz ./usr/share/doc/converter-cli/copyright ./usr/share/man/man1/converter-cli.1.gz " ]
+check "the .deb holds the program, the gzipped manual page, the bash completion and the copyright" \
+    [ "$(cd "$debroot" && find . -type f | sort | tr '\n' ' ')" = "./usr/bin/converter-cli ./usr/share/bash-completion/completions/converter-cli ./usr/share/doc/converter-cli/README ./usr/share/doc/converter-cli/changelog.gz ./usr/share/doc/converter-cli/copyright ./usr/share/man/man1/converter-cli.1.gz " ]
 check "the .deb's converter-cli prints the package's version" \
     prints_version "$debroot/usr/bin/converter-cli"
 renders_quietly() { [ -z "$(zcat "$1" | groff -man -ww -z 2>&1)" ]; }
