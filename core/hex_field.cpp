@@ -13,7 +13,7 @@ unsigned char ScanHexPair(const char *start, const char *end) {
     if (end - start >= 2) {
         int high = HexDigitValue(start[0]);
         int low = HexDigitValue(start[1]);
-        if (high >= 0 && low >= 0) {
+        if ((high | low) >= 0) { // both digits: one test that does not depend on which
             return (unsigned char)(high * 16 + low);
         }
     }

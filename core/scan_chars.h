@@ -16,18 +16,14 @@ inline bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The value of a hexadecimal digit of either case, or -1.
+// The value of a hexadecimal digit of either case, or -1. Chosen by selection rather than by
+// branches: digits and letters come in any mix, which a branch would mispredict.
 inline int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    unsigned code = (unsigned char)c;
+    unsigned digit = code - '0';
+    unsigned letter = (code | 0x20u) - 'a'; // 'A' to 'F' and 'a' to 'f' alike
+    int value = letter < 6 ? (int)letter + 10 : -1;
+    return digit < 10 ? (int)digit : value;
 }
 
 inline const char *SkipScanSpace(const char *p) {
