@@ -1,27 +1,92 @@
-// One decimal routine for every width and the hexadecimal digits of a byte. The digits are made
-// least significant first, from the end of a small buffer backwards, and then copied at once.
+// One decimal routine for every width and the hexadecimal digits of a byte. The digits are
+// counted first, then made least significant first, two at a time, in place from the end.
 #include "core/integer_text.h"
 
-#include <string.h>
+#include "core/integer_math.h"
 
 const char kUpperHexDigits[17] = "0123456789ABCDEF";
 
-size_t PutDecimal(uint64_t magnitude, bool negative, int minDigits, char *out) {
-    char digits[kMaxDecimalDigits];
-    char *const end = digits + kMaxDecimalDigits;
+// "00" to "99": the digits are made two at a time.
+static const char kDigitPairs[201] = "0001020304050607080910111213141516171819"
+                                     "2021222324252627282930313233343536373839"
+                                     "4041424344454647484950515253545556575859"
+                                     "6061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+
+// Two digits per division; once the number fits in 32 bits, with 32-bit divisions.
+static char *PutDigitsBefore(uint64_t magnitude, char *end) {
     char *first = end;
-    do {
-        *--first = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (end - first < minDigits && first > digits) {
-        *--first = '0';
+    while (magnitude > UINT32_MAX) {
+        const char *pair = kDigitPairs + 2 * (magnitude % 100);
+        magnitude /= 100;
+        first -= 2;
+        first[0] = pair[0];
+        first[1] = pair[1];
+    }
+    uint32_t rest = (uint32_t)magnitude;
+    while (rest >= 100) {
+        const char *pair = kDigitPairs + 2 * (rest % 100);
+        rest /= 100;
+        first -= 2;
+        first[0] = pair[0];
+        first[1] = pair[1];
+    }
+    if (rest >= 10) {
+        first -= 2;
+        first[0] = kDigitPairs[2 * rest];
+        first[1] = kDigitPairs[2 * rest + 1];
+    } else {
+        *--first = (char)('0' + rest);
+    }
+    return first;
+}
+
+// 10^0 to 10^19.
+static const uint64_t kPowersOfTen[kMaxDecimalDigits] = {
+    1u,
+    10u,
+    100u,
+    1000u,
+    10000u,
+    100000u,
+    1000000u,
+    10000000u,
+    100000000u,
+    1000000000u,
+    10000000000u,
+    100000000000u,
+    1000000000000u,
+    10000000000000u,
+    100000000000000u,
+    1000000000000000u,
+    10000000000000000u,
+    100000000000000000u,
+    1000000000000000000u,
+    10000000000000000000u,
+};
+
+// A number of b bits has floor(b * log10(2)) decimal digits or one more, and (b * 1233) >> 12 is
+// that floor for every b up to 64: one comparison tells which, without a loop. An even number
+// is counted as the odd one after it, which has as many digits (no power of ten above 1 is odd),
+// so zero counts as one.
+static int DecimalDigitCount(uint64_t magnitude) {
+    uint64_t counted = magnitude | 1;
+    int below = (BitLength(counted) * 1233) >> 12;
+    return below + (counted >= kPowersOfTen[below] ? 1 : 0);
+}
+
+size_t PutDecimal(uint64_t magnitude, bool negative, int minDigits, char *out) {
+    int count = DecimalDigitCount(magnitude);
+    if (count < minDigits) {
+        count = minDigits < kMaxDecimalDigits ? minDigits : kMaxDecimalDigits;
     }
     size_t length = 0;
     if (negative) {
         out[length++] = '-';
     }
-    size_t count = (size_t)(end - first);
-    memcpy(out + length, first, count);
-    return length + count;
+    char *first = PutDigitsBefore(magnitude, out + length + count);
+    while (first > out + length) {
+        *--first = '0';
+    }
+    return length + (size_t)count;
 }
