@@ -33,14 +33,18 @@ DecimalScan ScanDecimal(const char *text) {
     return scan;
 }
 
-uint32_t Parse32(const char *text) {
-    DecimalScan scan = ScanDecimal(text);
-    if (!scan.hasDigits) {
+uint32_t Saturated32(const DecimalScan *scan) {
+    if (!scan->hasDigits) {
         return 0;
     }
-    if (scan.beyond64Bits || scan.magnitude > UINT32_MAX) {
+    if (scan->beyond64Bits || scan->magnitude > UINT32_MAX) {
         return UINT32_MAX;
     }
-    uint32_t magnitude = (uint32_t)scan.magnitude;
-    return scan.negative ? 0u - magnitude : magnitude;
+    uint32_t magnitude = (uint32_t)scan->magnitude;
+    return scan->negative ? 0u - magnitude : magnitude;
+}
+
+uint32_t Parse32(const char *text) {
+    DecimalScan scan = ScanDecimal(text);
+    return Saturated32(&scan);
 }

@@ -16,5 +16,6 @@ struct DecimalScan {
 DecimalScan ScanDecimal(const char *text);
 
 // strtoul in base 10 as on a platform whose unsigned long has 32 bits: saturates at 4294967295
-// before a minus sign negates modulo 2^32.
+// before a minus sign negates modulo 2^32. Parse32 scans the text; Saturated32 takes a scan.
 uint32_t Parse32(const char *text);
+uint32_t Saturated32(const DecimalScan *scan);

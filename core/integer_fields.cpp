@@ -21,34 +21,38 @@ RawValue ParseUint32(const char *text) {
 }
 
 // "%llu": saturates above 2^64 - 1 whatever the sign, otherwise negates modulo 2^64.
+uint64_t Uint64FromScan(const DecimalScan *scan) {
+    if (!scan->hasDigits) {
+        return 0;
+    }
+    if (scan->beyond64Bits) {
+        return UINT64_MAX;
+    }
+    return scan->negative ? 0u - scan->magnitude : scan->magnitude;
+}
+
 RawValue ParseUint64(const char *text) {
     DecimalScan scan = ScanDecimal(text);
-    if (!scan.hasDigits) {
-        return ZeroRawValue();
-    }
-    uint64_t number = UINT64_MAX;
-    if (!scan.beyond64Bits) {
-        number = scan.negative ? 0u - scan.magnitude : scan.magnitude;
-    }
-    return ViewValue(number, 8);
+    return ViewValue(Uint64FromScan(&scan), 8);
 }
 
 // "%lld": saturates at both ends of the signed 64-bit range.
-RawValue ParseInt64(const char *text) {
-    DecimalScan scan = ScanDecimal(text);
-    if (!scan.hasDigits) {
-        return ZeroRawValue();
+uint64_t Int64FromScan(const DecimalScan *scan) {
+    if (!scan->hasDigits) {
+        return 0;
     }
     const uint64_t largestNegativeMagnitude = (uint64_t)1 << 63;
-    uint64_t bits;
-    if (scan.negative) {
-        bool saturates = scan.beyond64Bits || scan.magnitude > largestNegativeMagnitude;
-        bits = saturates ? largestNegativeMagnitude : 0u - scan.magnitude;
-    } else {
-        bool saturates = scan.beyond64Bits || scan.magnitude > largestNegativeMagnitude - 1;
-        bits = saturates ? largestNegativeMagnitude - 1 : scan.magnitude;
+    if (scan->negative) {
+        bool saturates = scan->beyond64Bits || scan->magnitude > largestNegativeMagnitude;
+        return saturates ? largestNegativeMagnitude : 0u - scan->magnitude;
     }
-    return ViewValue(bits, 8);
+    bool saturates = scan->beyond64Bits || scan->magnitude > largestNegativeMagnitude - 1;
+    return saturates ? largestNegativeMagnitude - 1 : scan->magnitude;
+}
+
+RawValue ParseInt64(const char *text) {
+    DecimalScan scan = ScanDecimal(text);
+    return ViewValue(Int64FromScan(&scan), 8);
 }
 
 bool IntegerReadsEntirely(const char *text) {

@@ -3,6 +3,7 @@
 
 #include <stddef.h>
 
+#include "core/decimal_scan.h"
 #include "core/raw_value.h"
 
 RawValue ParseUint8(const char *text);
@@ -10,6 +11,10 @@ RawValue ParseUint16(const char *text);
 RawValue ParseUint32(const char *text);
 RawValue ParseUint64(const char *text);
 RawValue ParseInt64(const char *text);
+
+// The bits that ParseUint64 ("%llu") and ParseInt64 ("%lld") give for a scanned text.
+uint64_t Uint64FromScan(const DecimalScan *scan);
+uint64_t Int64FromScan(const DecimalScan *scan);
 
 void FormatUint8(const RawValue *value, char *text, size_t capacity);
 void FormatUint16(const RawValue *value, char *text, size_t capacity);

@@ -1,5 +1,6 @@
 // The window's fields through the view table. The rules are the window's, unchanged; this file
-// adds the box's cut and the range checks of strict reading.
+// adds the box's cut and the range checks of strict reading. The integer and float fields scan a
+// text once for its value, whether it is read entirely and whether it fits.
 #include "core/window_views.h"
 
 #include <string.h>
@@ -11,20 +12,13 @@
 #include "core/field_boxes.h"
 #include "core/field_table.h"
 #include "core/float_read.h"
+#include "core/float_scan.h"
 #include "core/float_views.h"
+#include "core/integer_fields.h"
 #include "core/integer_views.h"
 #include "core/read_entirely.h"
 #include "core/time_fields.h"
 #include "core/time_scan.h"
-
-// A float or double text that is a finite number must not overflow to infinity.
-static bool FloatFieldFits(const char *text, int width) {
-    FloatScan scan = ScanFloatText(text);
-    if (width == 4) {
-        return FiniteTextFits(&scan, &kBinary32, ReadBinary32(&scan));
-    }
-    return FiniteTextFits(&scan, &kBinary64, ReadBinary64(&scan));
-}
 
 // The C time rule's moment must be one that the field shows: 1970 to 2106. The rule gives only
 // the moment's low 32 bits, so they are unwrapped next to the date and time as written, read as
@@ -62,38 +56,64 @@ static bool CTimeFieldFits(const char *text) {
     return moment >= 0 && moment < kWrap;
 }
 
-static bool FieldFits(const ViewSpec *view, const char *text) {
-    switch (view->range) {
-    case kRangeUnsigned:
-    case kRangeSigned: {
-        DecimalScan scan = ScanDecimal(text);
-        return DecimalFits(&scan, view->width * 8, view->range);
-    }
-    case kRangeFinite:
-        return FloatFieldFits(text, view->width);
-    case kRangeCTime:
-        return CTimeFieldFits(text);
-    case kRangeAny:
-        break;
-    }
-    return true;
+// An integer field: one scan gives the field's value (as ParseField gives it), whether the rule
+// reads every character, and whether the number fits the field.
+static void ReadIntegerField(const ViewSpec *view, const char *read, bool whole,
+                             ViewReading *reading) {
+    DecimalScan scan = ScanDecimal(read);
+    uint64_t bits = view->field == kFieldUint64  ? Uint64FromScan(&scan)
+                    : view->field == kFieldInt64 ? Int64FromScan(&scan)
+                                                 : Saturated32(&scan);
+    reading->value = ViewValue(bits, view->width);
+    reading->entire = whole && scan.hasDigits && *scan.end == '\0';
+    reading->fits = DecimalFits(&scan, view->width * 8, view->range);
+}
+
+// The float and double fields: one scan and one reading. A finite number must not overflow to
+// infinity.
+static void ReadFloatField(const ViewSpec *view, const char *read, bool whole,
+                           ViewReading *reading) {
+    FloatScan scan = ScanFloatText(read);
+    bool single = view->width == 4;
+    uint64_t bits = single ? ReadBinary32(&scan) : ReadBinary64(&scan);
+    reading->value = ViewValue(bits, view->width);
+    reading->entire = whole && scan.kind != kFloatTextNone && *scan.end == '\0';
+    reading->fits = FiniteTextFits(&scan, single ? &kBinary32 : &kBinary64, bits);
 }
 
 void ReadWindowField(const ViewSpec *view, const char *text, ViewReading *reading) {
-    char read[kTextBufferSize];
     size_t limit = FieldReadLength(view->field);
     size_t length = 0;
     while (length < limit && text[length] != '\0') {
         ++length;
     }
-    CopyCut(read, sizeof(read), text, length);
+    // A text within the limit is read as it is; a longer one is cut, and never read entirely.
+    bool whole = text[length] == '\0';
+    char cut[kTextBufferSize];
+    const char *read = text;
+    if (!whole) {
+        CopyCut(cut, sizeof(cut), text, length);
+        read = cut;
+    }
+    switch (view->range) {
+    case kRangeUnsigned:
+    case kRangeSigned:
+        ReadIntegerField(view, read, whole, reading);
+        return;
+    case kRangeFinite:
+        ReadFloatField(view, read, whole, reading);
+        return;
+    case kRangeCTime:
+    case kRangeAny:
+        break;
+    }
     reading->value = ParseField(view->field, read);
-    reading->entire = FieldReadsEntirely(view->field, text);
-    reading->fits = FieldFits(view, read);
+    reading->entire = whole && FieldReadsEntirely(view->field, read);
+    reading->fits = view->range != kRangeCTime || CTimeFieldFits(read);
 }
 
 void FormatWindowField(const ViewSpec *view, const RawValue *value, char *text, size_t capacity) {
-    char shown[kMaxDisplayCapacity];
-    FormatField(FindField(view->field), value, shown);
-    CopyBounded(text, capacity, shown, strlen(shown));
+    // The row's own capacity: a text too long for the box is the empty text here too.
+    const FieldSpec *row = FindField(view->field);
+    row->format(value, text, row->displayCapacity < capacity ? row->displayCapacity : capacity);
 }
