@@ -11,10 +11,14 @@
 #include "core/time_views.h"
 #include "core/window_views.h"
 
+// Every window field shows digits, signs, points, blanks and letters only; of the further views
+// only ascii shows any printable character.
 #define WINDOW_FIELD(key, field, width, ordered, range)                                            \
-    { key, kWindowViews, field, width, ordered, range, ReadWindowField, FormatWindowField }
+    { key, kWindowViews, field, width, ordered, range, true, ReadWindowField, FormatWindowField }
 #define EXTRA_VIEW(key, width, ordered, range, read, format)                                       \
-    { key, kExtraViews, kNoField, width, ordered, range, read, format }
+    { key, kExtraViews, kNoField, width, ordered, range, true, read, format }
+#define EXTRA_VIEW_ANY_TEXT(key, width, ordered, range, read, format)                              \
+    { key, kExtraViews, kNoField, width, ordered, range, false, read, format }
 
 const ViewSpec kViewTable[] = {
     WINDOW_FIELD("uint8", kFieldUint8, 1, false, kRangeUnsigned),
@@ -49,7 +53,7 @@ const ViewSpec kViewTable[] = {
     EXTRA_VIEW("ole_date", 8, true, kRangeAny, ReadOleDate, FormatOleDate),
     EXTRA_VIEW("uleb128", 8, false, kRangeAny, ReadUleb128, FormatUleb128),
     EXTRA_VIEW("sleb128", 8, false, kRangeAny, ReadSleb128, FormatSleb128),
-    EXTRA_VIEW("ascii", 8, false, kRangeAny, ReadAscii, FormatAscii),
+    EXTRA_VIEW_ANY_TEXT("ascii", 8, false, kRangeAny, ReadAscii, FormatAscii),
 };
 
 const int kViewCount = (int)(sizeof(kViewTable) / sizeof(kViewTable[0]));
@@ -78,11 +82,11 @@ ViewReading ReadView(const ViewSpec *view, const char *text, ByteOrder order) {
     return reading;
 }
 
-void FormatView(const ViewSpec *view, const RawValue *value, ByteOrder order, char *text) {
+size_t FormatView(const ViewSpec *view, const RawValue *value, ByteOrder order, char *text) {
     RawValue bytes = *value;
     if (order == kBigEndian && view->ordered) {
         ReverseViewBytes(&bytes, view->width);
     }
-    memset(text, 0, kViewTextCapacity);
     view->format(view, &bytes, text, kViewTextCapacity);
+    return strlen(text);
 }

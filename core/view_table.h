@@ -36,8 +36,8 @@ struct ViewSpec;
 // Reads 'text' into a fresh value, least significant byte first.
 typedef void (*ViewReadRule)(const ViewSpec *view, const char *text, ViewReading *reading);
 
-// The view's text of 'value' (least significant byte first) into a zero-filled buffer of
-// 'capacity' bytes; the empty text for a value outside the view's range.
+// The view's text of 'value' (least significant byte first) and its terminator into 'text'
+// ('capacity' bytes); the empty text for a value outside the view's range.
 typedef void (*ViewFormatRule)(const ViewSpec *view, const RawValue *value, char *text,
                                size_t capacity);
 
@@ -48,6 +48,8 @@ struct ViewSpec {
     int width;         // the bytes from byte 0 that the view reads (at most, for LEB128)
     bool ordered;      // a number over its bytes, which the byte order applies to
     ViewRange range;   // the range --strict holds a window field or an integer view to
+    bool plainText;    // every text it shows is printable ASCII without a backslash or a quote,
+                       // so tsv and json take it as it is (IsPlainViewText)
     ViewReadRule read; // text to bytes
     ViewFormatRule format;
 };
@@ -62,6 +64,11 @@ extern const int kViewCount;
 // then the further views.
 enum { kWindowViewCount = 13 };
 
+// The characters of a plain view's texts: printable ASCII but the backslash and the quote.
+inline bool IsPlainViewText(char c) {
+    return c >= ' ' && c <= '~' && c != '\\' && c != '"';
+}
+
 // The key of a further view, the label of a window field ("Win32 time").
 const char *ViewLabel(const ViewSpec *view);
 
@@ -69,4 +76,5 @@ const char *ViewLabel(const ViewSpec *view);
 ViewReading ReadView(const ViewSpec *view, const char *text, ByteOrder order);
 
 // The view's text of 'value' (bytes as stored) in 'order', into 'text' (kViewTextCapacity bytes).
-void FormatView(const ViewSpec *view, const RawValue *value, ByteOrder order, char *text);
+// Returns the text's length.
+size_t FormatView(const ViewSpec *view, const RawValue *value, ByteOrder order, char *text);

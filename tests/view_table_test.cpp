@@ -171,6 +171,42 @@ TEST_F(CTimeRange, DaylightSavingTimeMovesTheEdge) {
     EXPECT_TRUE(ReadView(view, "07.02.2106 07:28:15", kLittleEndian).fits);
 }
 
+// tsv and json write a plain view's texts as they are: none may hold a character that either
+// escapes. A view that is not plain shows such characters for some bytes.
+TEST(ViewTable, APlainViewsTextsNeedNoEscape) {
+    std::mt19937_64 random(11);
+    long needingEscape[64] = {0};
+    ASSERT_LE(kViewCount, 64);
+    const int kPatterns = 30000;
+    for (int n = 0; n < kPatterns; ++n) {
+        // Random bits, fewer of them now and then, and every byte value in turn at byte 0.
+        uint64_t bits = random() >> (n % 4 == 0 ? random() % 64 : 0);
+        RawValue value = ZeroRawValue();
+        StoreLittleEndian(&value, bits, 8);
+        value.bytes[0] = n % 3 == 0 ? (unsigned char)n : value.bytes[0];
+        for (int i = 0; i < kViewCount; ++i) {
+            const ViewSpec *view = &kViewTable[i];
+            for (ByteOrder order : {kLittleEndian, kBigEndian}) {
+                char shown[kViewTextCapacity];
+                size_t length = FormatView(view, &value, order, shown);
+                ASSERT_EQ(length, strlen(shown)) << view->key << " " << ByteDump(value);
+                bool plain = true;
+                for (size_t c = 0; c < length; ++c) {
+                    plain = plain && IsPlainViewText(shown[c]);
+                }
+                ASSERT_TRUE(plain || !view->plainText)
+                    << view->key << " shows '" << shown << "' for " << ByteDump(value);
+                needingEscape[i] += plain ? 0 : 1;
+            }
+        }
+    }
+    for (int i = 0; i < kViewCount; ++i) {
+        if (!kViewTable[i].plainText) {
+            EXPECT_GT(needingEscape[i], 0) << kViewTable[i].key << " is plain after all";
+        }
+    }
+}
+
 // The shortest views write their digits in std::to_chars' form: plain, or with an exponent of at
 // least two digits when that is shorter.
 TEST(ViewTable, ShortestTextsAreThoseOfStdToChars) {
