@@ -22,6 +22,20 @@ bool FlushOutput();
 void PutBytes(const char *bytes, size_t count);
 void PutText(const char *text);
 
+// Room for 'count' bytes (at most kOutputBufferSize) at the end of the buffer, flushed first if
+// there is less: a text made in place there is taken with TakeOutput.
+inline char *OutputRoom(size_t count) {
+    if (count > kOutputBufferSize - g_output.used) {
+        FlushOutput();
+    }
+    return g_output.bytes + g_output.used;
+}
+
+// Takes the first 'count' bytes written into OutputRoom's room as output.
+inline void TakeOutput(size_t count) {
+    g_output.used += count;
+}
+
 inline void PutChar(char c) {
     if (g_output.used == kOutputBufferSize) {
         FlushOutput();

@@ -28,7 +28,11 @@ const char *ShownText(const ShownValue *shown, int view, char *buffer, size_t *l
         *length = shown->typedLength;
         return shown->typedText;
     }
-    FormatView(&kViewTable[view], &shown->value, shown->order, buffer);
-    *length = strlen(buffer);
+    *length = FormatView(&kViewTable[view], &shown->value, shown->order, buffer);
     return buffer;
+}
+
+bool ShownTextIsPlain(const ShownValue *shown, int view) {
+    bool typed = view == shown->typedView && !shown->fromBytes;
+    return !typed && kViewTable[view].plainText;
 }

@@ -24,3 +24,8 @@ void TypeIntoView(int view, const char *text, ByteOrder order, bool fromBytes, S
 // of the printed views are made. 'buffer' holds kViewTextCapacity bytes; the text is returned
 // with its length.
 const char *ShownText(const ShownValue *shown, int view, char *buffer, size_t *length);
+
+// True when the text of 'view' is made from the bytes by a view whose texts are plain
+// (ViewSpec::plainText): tsv and json write it without looking for characters to escape. A text
+// as typed may hold any character.
+bool ShownTextIsPlain(const ShownValue *shown, int view);

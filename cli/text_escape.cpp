@@ -53,8 +53,7 @@ size_t JsonEscape(unsigned char byte, char escape[6]) {
     return 6;
 }
 
-void PutJsonString(const char *text, size_t length) {
-    PutChar('"');
+void PutJsonEscaped(const char *text, size_t length) {
     size_t done = 0;
     for (size_t i = 0; i < length; ++i) {
         char escape[6];
@@ -67,5 +66,10 @@ void PutJsonString(const char *text, size_t length) {
         done = i + 1;
     }
     PutBytes(text + done, length - done);
+}
+
+void PutJsonString(const char *text, size_t length) {
+    PutChar('"');
+    PutJsonEscaped(text, length);
     PutChar('"');
 }

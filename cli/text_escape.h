@@ -13,5 +13,6 @@ void PutTsvField(const char *text, size_t length);
 // string made of these is valid UTF-8.
 size_t JsonEscape(unsigned char byte, char escape[6]);
 
-// A json string with its quotes.
+// The escaped characters of a json string, and the string with its quotes.
+void PutJsonEscaped(const char *text, size_t length);
 void PutJsonString(const char *text, size_t length);

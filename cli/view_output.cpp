@@ -23,9 +23,10 @@ ViewSelection SelectedViews(const CliOptions *options) {
     }
     selection.labelColumn = kLabelColumn;
     for (int i = 0; i < selection.count; ++i) {
-        size_t length = strlen(ViewLabel(&kViewTable[selection.views[i]]));
-        if (length + 1 > selection.labelColumn) {
-            selection.labelColumn = length + 1;
+        selection.labels[i] = ViewLabel(&kViewTable[selection.views[i]]);
+        selection.labelLengths[i] = strlen(selection.labels[i]);
+        if (selection.labelLengths[i] + 1 > selection.labelColumn) {
+            selection.labelColumn = selection.labelLengths[i] + 1;
         }
     }
     return selection;
@@ -43,13 +44,37 @@ void BeginViews(OutputFormat format, const ViewSelection *views) {
     PutChar('\n');
 }
 
+// The text of 'view', escaped as 'format' needs: a plain text made from the bytes is made in
+// place in the output buffer, any other text escaped on its way there (json's quotes are the
+// caller's).
+static void PutViewText(OutputFormat format, const ShownValue *shown, int view) {
+    bool plain = ShownTextIsPlain(shown, view);
+    char local[kViewTextCapacity];
+    char *buffer = plain ? OutputRoom(kViewTextCapacity) : local;
+    size_t length = 0;
+    const char *text = ShownText(shown, view, buffer, &length);
+    if (plain) {
+        TakeOutput(length);
+        return;
+    }
+    switch (format) {
+    case kFormatTable:
+        PutBytes(text, length);
+        break;
+    case kFormatTsv:
+        PutTsvField(text, length);
+        break;
+    case kFormatJson:
+        PutJsonEscaped(text, length);
+        break;
+    }
+}
+
 // The label in the label column, then the text: the layout of the original table.
 static void PutTable(const ViewSelection *views, const ShownValue *shown, bool first) {
-    char buffer[kViewTextCapacity];
-    size_t length = 0;
+    static const char kBlanks[] = "                                ";
     if (views->count == 1) {
-        const char *text = ShownText(shown, views->views[0], buffer, &length);
-        PutBytes(text, length);
+        PutViewText(kFormatTable, shown, views->views[0]);
         PutChar('\n');
         return;
     }
@@ -57,45 +82,38 @@ static void PutTable(const ViewSelection *views, const ShownValue *shown, bool f
         PutChar('\n');
     }
     for (int i = 0; i < views->count; ++i) {
-        int view = views->views[i];
-        const char *label = ViewLabel(&kViewTable[view]);
-        size_t labelLength = strlen(label);
-        PutBytes(label, labelLength);
-        for (size_t column = labelLength; column < views->labelColumn; ++column) {
-            PutChar(' ');
+        PutBytes(views->labels[i], views->labelLengths[i]);
+        for (size_t blanks = views->labelColumn - views->labelLengths[i]; blanks > 0;) {
+            size_t part = blanks < sizeof(kBlanks) - 1 ? blanks : sizeof(kBlanks) - 1;
+            PutBytes(kBlanks, part);
+            blanks -= part;
         }
-        const char *text = ShownText(shown, view, buffer, &length);
-        PutBytes(text, length);
+        PutViewText(kFormatTable, shown, views->views[i]);
         PutChar('\n');
     }
 }
 
 static void PutTsvRow(const ViewSelection *views, const ShownValue *shown, const char *input,
                       size_t inputLength) {
-    char buffer[kViewTextCapacity];
-    size_t length = 0;
     PutTsvField(input, inputLength);
     for (int i = 0; i < views->count; ++i) {
         PutChar('\t');
-        const char *text = ShownText(shown, views->views[i], buffer, &length);
-        PutTsvField(text, length);
+        PutViewText(kFormatTsv, shown, views->views[i]);
     }
     PutChar('\n');
 }
 
 static void PutJsonObject(const ViewSelection *views, const ShownValue *shown, const char *input,
                           size_t inputLength) {
-    char buffer[kViewTextCapacity];
-    size_t length = 0;
     PutText("{\"input\":");
     PutJsonString(input, inputLength);
     for (int i = 0; i < views->count; ++i) {
         int view = views->views[i];
         PutText(",\"");
         PutText(kViewTable[view].key);
-        PutText("\":");
-        const char *text = ShownText(shown, view, buffer, &length);
-        PutJsonString(text, length);
+        PutText("\":\"");
+        PutViewText(kFormatJson, shown, view);
+        PutChar('"');
     }
     PutText("}\n");
 }

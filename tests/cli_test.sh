@@ -162,6 +162,13 @@ stdin=$'a\tb\\c\rd\n' expect_run 0 $'input\tint64\na\\tb\\\\c\\rd\ta\\tb\\\\c\\r
 stdin=$'"\\/\b\f\t\x01\x1f\x7f\x80\xe9\xff~\n' \
     expect_run 0 '{"input":"\"\\/\b\f\t\u0001\u001f\u007f\u0080\u00e9\u00ff~","int64":"0"}' \
     --format json --each uint8 --only int64
+# A text made from the bytes is escaped too where it can hold such a character (ascii), and the
+# views around it are written as they are.
+expect_run 0 $'input\tascii\tuint16\n5C22\t\\\\"......\t8796' \
+    --format tsv --only ascii,uint16 hex 5C22
+expect_run 0 '{"input":"5C22","ascii":"\\\"......","uint16":"8796"}' \
+    --format json --only ascii,uint16 hex 5C22
+expect_run 0 $'ascii       \\"......\nuint16      8796' --only ascii,uint16 hex 5C22
 if [ "$native" -eq 1 ] && command -v python3 >/dev/null; then
     # Every byte from 1 to 255 in one line: the json line is valid UTF-8 json and gives back
     # the bytes as the characters of the same numbers.
