@@ -159,6 +159,10 @@ expect_run 0 $'--5\n-1' --each int8 --only int8 -- --5 -1
 # Escaping: tsv and json, from standard input, which passes every byte as it is.
 stdin=$'a\tb\\c\rd\n' expect_run 0 $'input\tint64\na\\tb\\\\c\\rd\ta\\tb\\\\c\\rd' \
     --format tsv --each int64 --only int64
+# Longer texts are looked at eight bytes at a time: escapes inside the words and after them.
+stdin=$'12345678\t0123456\\8901234\r56\n' \
+    expect_run 0 $'input\tint64\n12345678\\t0123456\\\\8901234\\r56\t12345678\\t0123456\\\\8901234\\r56' \
+    --format tsv --each int64 --only int64
 stdin=$'"\\/\b\f\t\x01\x1f\x7f\x80\xe9\xff~\n' \
     expect_run 0 '{"input":"\"\\/\b\f\t\u0001\u001f\u007f\u0080\u00e9\u00ff~","int64":"0"}' \
     --format json --each uint8 --only int64
