@@ -6,39 +6,35 @@
 
 const char kUpperHexDigits[17] = "0123456789ABCDEF";
 
-// "00" to "99": the digits are made two at a time.
-static const char kDigitPairs[201] = "0001020304050607080910111213141516171819"
-                                     "2021222324252627282930313233343536373839"
-                                     "4041424344454647484950515253545556575859"
-                                     "6061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
+const char kDigitPairs[201] = "0001020304050607080910111213141516171819"
+                              "2021222324252627282930313233343536373839"
+                              "4041424344454647484950515253545556575859"
+                              "6061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
 
-// Two digits per division; once the number fits in 32 bits, with 32-bit divisions.
-static char *PutDigitsBefore(uint64_t magnitude, char *end) {
-    char *first = end;
+// The last 'count' decimal digits of 'magnitude' (leading zeros where it has fewer), written
+// backwards from 'end' two at a time; once the rest fits in 32 bits, with 32-bit divisions. The
+// count, not the number, ends the loop, so leading zeros cost nothing more.
+static void PutDigitsBefore(uint64_t magnitude, int count, char *end) {
     while (magnitude > UINT32_MAX) {
         const char *pair = kDigitPairs + 2 * (magnitude % 100);
         magnitude /= 100;
-        first -= 2;
-        first[0] = pair[0];
-        first[1] = pair[1];
+        end -= 2;
+        end[0] = pair[0];
+        end[1] = pair[1];
+        count -= 2;
     }
     uint32_t rest = (uint32_t)magnitude;
-    while (rest >= 100) {
+    for (; count >= 2; count -= 2) {
         const char *pair = kDigitPairs + 2 * (rest % 100);
         rest /= 100;
-        first -= 2;
-        first[0] = pair[0];
-        first[1] = pair[1];
+        end -= 2;
+        end[0] = pair[0];
+        end[1] = pair[1];
     }
-    if (rest >= 10) {
-        first -= 2;
-        first[0] = kDigitPairs[2 * rest];
-        first[1] = kDigitPairs[2 * rest + 1];
-    } else {
-        *--first = (char)('0' + rest);
+    if (count > 0) {
+        end[-1] = (char)('0' + rest);
     }
-    return first;
 }
 
 // 10^0 to 10^19.
@@ -84,9 +80,6 @@ size_t PutDecimal(uint64_t magnitude, bool negative, int minDigits, char *out) {
     if (negative) {
         out[length++] = '-';
     }
-    char *first = PutDigitsBefore(magnitude, out + length + count);
-    while (first > out + length) {
-        *--first = '0';
-    }
+    PutDigitsBefore(magnitude, count, out + length + count);
     return length + (size_t)count;
 }

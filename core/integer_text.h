@@ -20,6 +20,15 @@ inline size_t PutSignedDecimal(int64_t number, char *out) {
     return PutDecimal(magnitude, negative, 1, out);
 }
 
+// "00" to "99", each number's two digits.
+extern const char kDigitPairs[201];
+
+// "%02u" of a number below 100: its two digits.
+inline void PutTwoDigits(unsigned number, char *out) {
+    out[0] = kDigitPairs[2 * number];
+    out[1] = kDigitPairs[2 * number + 1];
+}
+
 // "0123456789ABCDEF", the digits of "%X".
 extern const char kUpperHexDigits[17];
 

@@ -12,7 +12,20 @@ size_t FormatTimeText(const uint32_t numbers[kTimeScanNumbers], char *text, size
     char scratch[kTimeScanNumbers * (kLongestNumber + 1)];
     size_t length = 0;
     for (int i = 0; i < kTimeScanNumbers; ++i) {
-        length += PutDecimal(numbers[i], false, i == kYearIndex ? 4 : 2, scratch + length);
+        uint32_t number = numbers[i];
+        bool year = i == kYearIndex;
+        if (number < (year ? 10000u : 100u)) {
+            // Every number of a valid date and time: exactly its digit pairs.
+            if (year) {
+                PutTwoDigits(number / 100, scratch + length);
+                length += 2;
+                number %= 100;
+            }
+            PutTwoDigits(number, scratch + length);
+            length += 2;
+        } else {
+            length += PutDecimal(number, false, year ? 4 : 2, scratch + length);
+        }
         scratch[length++] = kFollower[i];
     }
     return CopyBounded(text, capacity, scratch, length - 1);
