@@ -9,6 +9,7 @@
 
 #include "core/bounded_format.h"
 #include "core/integer_math.h"
+#include "core/integer_text.h"
 #include "core/wide_integer.h"
 
 // Longest text built here: a sign, 39 integer digits, a point and six decimals.
@@ -25,6 +26,18 @@ static size_t PutSpecial(bool negative, bool isNan, char *scratch) {
     return length;
 }
 
+// number / 2^bits (bits at least 1) rounded to the nearest integer, halfway cases to the even one.
+static uint64_t ShiftRightRoundingToEven(uint64_t number, int bits) {
+    if (bits >= 64) {
+        return 0; // every number this file shifts is below 2^63, so below half of 2^bits
+    }
+    uint64_t kept = number >> bits;
+    uint64_t dropped = number & (((uint64_t)1 << bits) - 1);
+    uint64_t half = (uint64_t)1 << (bits - 1);
+    bool up = dropped > half || (dropped == half && (kept & 1u) != 0);
+    return kept + (up ? 1u : 0u);
+}
+
 void FormatBinary32Fixed(uint32_t bits, char *text, size_t capacity) {
     char scratch[kScratchCapacity] = {0};
     size_t length = 0;
@@ -37,15 +50,18 @@ void FormatBinary32Fixed(uint32_t bits, char *text, size_t capacity) {
         // value = mantissa * 2^exponent exactly; round(value * 10^6) gives all digits shown.
         uint32_t mantissa = exponentField != 0 ? (fraction | 0x800000u) : fraction;
         int exponent = exponentField != 0 ? (int)exponentField - 150 : -149;
-        WideUint scaled;
-        WideSet(&scaled, (uint64_t)mantissa * kSixDigitUnit);
-        if (exponent >= 0) {
-            WideShiftLeft(&scaled, exponent);
-        } else {
-            WideShiftRightRoundingToEven(&scaled, -exponent);
-        }
+        uint64_t millionths = (uint64_t)mantissa * kSixDigitUnit; // below 2^44
         char digits[kScratchCapacity];
-        size_t count = WideToDecimal(&scaled, 7, digits, sizeof(digits));
+        size_t count = 0;
+        if (exponent >= 0) {
+            WideUint scaled;
+            WideSet(&scaled, millionths);
+            WideShiftLeft(&scaled, exponent);
+            count = WideToDecimal(&scaled, 7, digits, sizeof(digits));
+        } else {
+            // Below 2^23 the scaled value fits in 64 bits, and so do its digits.
+            count = PutDecimal(ShiftRightRoundingToEven(millionths, -exponent), false, 7, digits);
+        }
         if (negative) {
             scratch[length++] = '-';
         }

@@ -12,10 +12,10 @@ const char kDigitPairs[201] = "0001020304050607080910111213141516171819"
                               "6061626364656667686970717273747576777879"
                               "8081828384858687888990919293949596979899";
 
-// The last 'count' decimal digits of 'magnitude' (leading zeros where it has fewer), written
-// backwards from 'end' two at a time; once the rest fits in 32 bits, with 32-bit divisions. The
-// count, not the number, ends the loop, so leading zeros cost nothing more.
-static void PutDigitsBefore(uint64_t magnitude, int count, char *end) {
+// Written backwards from the end two at a time; once the rest fits in 32 bits, with 32-bit
+// divisions. The count, not the number, ends the loop, so leading zeros cost nothing more.
+void PutFixedDigits(uint64_t magnitude, int count, char *out) {
+    char *end = out + count;
     while (magnitude > UINT32_MAX) {
         const char *pair = kDigitPairs + 2 * (magnitude % 100);
         magnitude /= 100;
@@ -80,6 +80,6 @@ size_t PutDecimal(uint64_t magnitude, bool negative, int minDigits, char *out) {
     if (negative) {
         out[length++] = '-';
     }
-    PutDigitsBefore(magnitude, count, out + length + count);
+    PutFixedDigits(magnitude, count, out + length);
     return length + (size_t)count;
 }

@@ -13,6 +13,10 @@ enum { kMaxDecimalDigits = 20, kDecimalTextMax = kMaxDecimalDigits + 1 };
 // 'minDigits' digits (at most kMaxDecimalDigits), and returns the count; no terminator.
 size_t PutDecimal(uint64_t magnitude, bool negative, int minDigits, char *out);
 
+// Exactly 'count' digits of 'magnitude', which is below 10^count: leading zeros where it has
+// fewer. No sign and no terminator.
+void PutFixedDigits(uint64_t magnitude, int count, char *out);
+
 // "%d" and "%lld": the magnitude of the most negative number is computed without overflow.
 inline size_t PutSignedDecimal(int64_t number, char *out) {
     bool negative = number < 0;

@@ -2,6 +2,7 @@
 #include "core/wide_integer.h"
 
 #include "core/integer_math.h"
+#include "core/integer_text.h"
 
 #include <string.h>
 
@@ -165,23 +166,23 @@ void WideShiftRightRoundingToEven(WideUint *w, int bits) {
 }
 
 size_t WideToDecimal(const WideUint *w, size_t minDigits, char *text, size_t capacity) {
-    // Nine digits per division by 10^9, least significant group first, reversed at the end.
-    char reversed[kWideLimbs * 10 + 1];
-    size_t count = 0;
+    // Nine digits per division by 10^9, least significant group first, each group written in
+    // place from the end of the buffer backwards.
+    char digits[kWideLimbs * 10];
+    char *const end = digits + sizeof(digits);
+    char *first = end;
     WideUint rest = *w;
-    while (!WideIsZero(&rest)) {
-        uint32_t group = DivideWithRemainder(&rest, kTenToTheNinth);
-        for (int i = 0; i < 9 && count < sizeof(reversed); ++i) {
-            reversed[count++] = (char)('0' + group % 10);
-            group /= 10;
-        }
+    while (!WideIsZero(&rest) && first - digits >= 9) {
+        first -= 9;
+        PutFixedDigits(DivideWithRemainder(&rest, kTenToTheNinth), 9, first);
     }
-    while (count > 0 && reversed[count - 1] == '0') {
-        --count;
+    while (first < end && *first == '0') {
+        ++first;
     }
-    while (count < minDigits && count < sizeof(reversed)) {
-        reversed[count++] = '0';
+    while ((size_t)(end - first) < minDigits && first > digits) {
+        *--first = '0';
     }
+    size_t count = (size_t)(end - first);
     if (capacity == 0) {
         return 0;
     }
@@ -189,8 +190,6 @@ size_t WideToDecimal(const WideUint *w, size_t minDigits, char *text, size_t cap
     if (count + 1 > capacity) {
         return 0;
     }
-    for (size_t i = 0; i < count; ++i) {
-        text[i] = reversed[count - 1 - i];
-    }
+    memcpy(text, first, count);
     return count;
 }

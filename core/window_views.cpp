@@ -82,13 +82,11 @@ static void ReadFloatField(const ViewSpec *view, const char *read, bool whole,
 }
 
 void ReadWindowField(const ViewSpec *view, const char *text, ViewReading *reading) {
-    size_t limit = FieldReadLength(view->field);
-    size_t length = 0;
-    while (length < limit && text[length] != '\0') {
-        ++length;
-    }
     // A text within the limit is read as it is; a longer one is cut, and never read entirely.
-    bool whole = text[length] == '\0';
+    size_t limit = FieldReadLength(view->field);
+    const char *terminator = (const char *)memchr(text, '\0', limit + 1);
+    bool whole = terminator != nullptr;
+    size_t length = whole ? (size_t)(terminator - text) : limit;
     char cut[kTextBufferSize];
     const char *read = text;
     if (!whole) {
@@ -113,7 +111,8 @@ void ReadWindowField(const ViewSpec *view, const char *text, ViewReading *readin
 }
 
 void FormatWindowField(const ViewSpec *view, const RawValue *value, char *text, size_t capacity) {
-    // The row's own capacity: a text too long for the box is the empty text here too.
-    const FieldSpec *row = FindField(view->field);
+    // The row's own capacity: a text too long for the box is the empty text here too. The
+    // window's fields are the table's first rows, in the field table's order.
+    const FieldSpec *row = &kFieldTable[view - kViewTable];
     row->format(value, text, row->displayCapacity < capacity ? row->displayCapacity : capacity);
 }
