@@ -152,19 +152,6 @@ bool WideShiftRight(WideUint *w, int bits) {
     return dropped;
 }
 
-void WideShiftRightRoundingToEven(WideUint *w, int bits) {
-    if (bits <= 0) {
-        return;
-    }
-    bool belowHalf = WideShiftRight(w, bits - 1);
-    bool half = w->used > 0 && (w->limb[0] & 1u) != 0;
-    WideShiftRight(w, 1);
-    bool odd = w->used > 0 && (w->limb[0] & 1u) != 0;
-    if (half && (belowHalf || odd)) {
-        WideAddSmall(w, 1);
-    }
-}
-
 size_t WideToDecimal(const WideUint *w, size_t minDigits, char *text, size_t capacity) {
     // Nine digits per division by 10^9, least significant group first, each group written in
     // place from the end of the buffer backwards.

@@ -30,9 +30,6 @@ bool WideDivideSmall(WideUint *w, uint32_t divisor);
 bool WideDividePowerOfFive(WideUint *w, int exponent);
 bool WideShiftRight(WideUint *w, int bits);
 
-// Divides by 2^bits and rounds to the nearest integer, halfway cases to the even one.
-void WideShiftRightRoundingToEven(WideUint *w, int bits);
-
 // The decimal digits, at least 'minDigits' of them (leading zeros added). Returns the count, or
 // 0 with an empty text when the digits and the terminator need more than 'capacity' bytes.
 size_t WideToDecimal(const WideUint *w, size_t minDigits, char *text, size_t capacity);
