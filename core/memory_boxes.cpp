@@ -33,13 +33,15 @@ const char *BoxText(FieldId id) {
 }
 
 static void StoreInSlot(int index, const char *text, int limit) {
-    // Box texts are short, and every write stores one: the length is found once, here.
+    // Box texts are short, and every write stores one: copied in the same pass that finds the
+    // length, which is kept for the reads.
+    char *slot = g_memoryBoxes.text[index];
     int length = 0;
-    while (length < limit && text[length] != '\0') {
-        ++length;
+    for (; length < limit && text[length] != '\0'; ++length) {
+        slot[length] = text[length];
     }
-    g_memoryBoxes.length[index] =
-        (int)CopyCut(g_memoryBoxes.text[index], (size_t)limit + 1, text, (size_t)length);
+    slot[length] = '\0';
+    g_memoryBoxes.length[index] = length;
 }
 
 static void ReportChange(FieldId id) {
