@@ -40,7 +40,3 @@ void PutBytes(const char *bytes, size_t count) {
         count -= part;
     }
 }
-
-void PutText(const char *text) {
-    PutBytes(text, strlen(text));
-}

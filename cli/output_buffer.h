@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <string.h>
 
 enum { kOutputBufferSize = 1 << 16 };
 
@@ -20,7 +21,11 @@ extern OutputBuffer g_output;
 bool FlushOutput();
 
 void PutBytes(const char *bytes, size_t count);
-void PutText(const char *text);
+
+// Inline, so that the length of a literal text is known when the program is built.
+inline void PutText(const char *text) {
+    PutBytes(text, strlen(text));
+}
 
 // Room for 'count' bytes (at most kOutputBufferSize) at the end of the buffer, flushed first if
 // there is less: a text made in place there is taken with TakeOutput.

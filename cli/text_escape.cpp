@@ -15,24 +15,60 @@ static char TsvEscapeOf(unsigned char byte) {
     return byte == '\t' ? 't' : byte == '\n' ? 'n' : byte == '\r' ? 'r' : 0;
 }
 
+// Texts are looked at eight bytes at a time before they are escaped: most need nothing. In a
+// word, a byte below n shows as the borrow of subtracting n from it, which the byte's own high bit
+// does not mask; a byte equal to c is a zero byte of the word XOR c. Either test is exact for
+// whether any byte of the word qualifies.
+static const uint64_t kOnes = 0x0101010101010101ull;
+static const uint64_t kHighBits = 0x8080808080808080ull;
+
+static uint64_t BytesBelow(uint64_t word, unsigned n) {
+    return (word - kOnes * n) & ~word & kHighBits;
+}
+
+static uint64_t BytesEqual(uint64_t word, unsigned char c) {
+    return BytesBelow(word ^ (kOnes * c), 1);
+}
+
+static uint64_t WordAt(const char *text) {
+    uint64_t word;
+    memcpy(&word, text, sizeof(word));
+    return word;
+}
+
 // True when a byte of the text may need a tsv escape: one below 0x0E (the tab, line feed and
-// carriage return among them) or a backslash. Eight bytes at a time: a byte below n or equal to
-// zero is found in a word by the borrow of a subtraction, which the word's own high bits mask.
+// carriage return among them) or a backslash.
 static bool MayNeedTsvEscape(const char *text, size_t length) {
-    const uint64_t kOnes = 0x0101010101010101ull;
-    const uint64_t kHighBits = 0x8080808080808080ull;
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
-        uint64_t word;
-        memcpy(&word, text + i, sizeof(word));
-        uint64_t backslashes = word ^ (kOnes * '\\');
-        uint64_t found = ((word - kOnes * 0x0E) & ~word) | ((backslashes - kOnes) & ~backslashes);
-        if ((found & kHighBits) != 0) {
+        uint64_t word = WordAt(text + i);
+        if ((BytesBelow(word, 0x0E) | BytesEqual(word, '\\')) != 0) {
             return true;
         }
     }
     for (; i < length; ++i) {
         if ((unsigned char)text[i] < 0x0E || text[i] == '\\') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when a byte of the text may need a json escape: a control character, 0x7F and above, the
+// quote or the backslash.
+static bool MayNeedJsonEscape(const char *text, size_t length) {
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word = WordAt(text + i);
+        uint64_t found = BytesBelow(word, 0x20) | (word & kHighBits) | BytesEqual(word, 0x7F) |
+                         BytesEqual(word, '"') | BytesEqual(word, '\\');
+        if (found != 0) {
+            return true;
+        }
+    }
+    for (; i < length; ++i) {
+        unsigned char byte = (unsigned char)text[i];
+        if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') {
             return true;
         }
     }
@@ -85,6 +121,10 @@ size_t JsonEscape(unsigned char byte, char escape[6]) {
 }
 
 void PutJsonEscaped(const char *text, size_t length) {
+    if (!MayNeedJsonEscape(text, length)) {
+        PutBytes(text, length);
+        return;
+    }
     size_t done = 0;
     for (size_t i = 0; i < length; ++i) {
         char escape[6];

@@ -25,6 +25,7 @@ ViewSelection SelectedViews(const CliOptions *options) {
     for (int i = 0; i < selection.count; ++i) {
         selection.labels[i] = ViewLabel(&kViewTable[selection.views[i]]);
         selection.labelLengths[i] = strlen(selection.labels[i]);
+        selection.keyLengths[i] = strlen(kViewTable[selection.views[i]].key);
         if (selection.labelLengths[i] + 1 > selection.labelColumn) {
             selection.labelColumn = selection.labelLengths[i] + 1;
         }
@@ -109,9 +110,12 @@ static void PutJsonObject(const ViewSelection *views, const ShownValue *shown, c
     PutJsonString(input, inputLength);
     for (int i = 0; i < views->count; ++i) {
         int view = views->views[i];
-        PutText(",\"");
-        PutText(kViewTable[view].key);
-        PutText("\":\"");
+        PutChar(',');
+        PutChar('"');
+        PutBytes(kViewTable[view].key, views->keyLengths[i]);
+        PutChar('"');
+        PutChar(':');
+        PutChar('"');
         PutViewText(kFormatJson, shown, view);
         PutChar('"');
     }

@@ -6,14 +6,15 @@
 #include "cli/cli_options.h"
 #include "cli/shown_value.h"
 
-// The views to print, as indexes of kViewTable, in order, their labels and the table's label
-// column: what every value's output needs, found once per run.
+// The views to print, as indexes of kViewTable, in order, their labels, the lengths of their
+// keys and the table's label column: what every value's output needs, found once per run.
 struct ViewSelection {
     int count;
     int views[kMaxViews];
     const char *labels[kMaxViews]; // ViewLabel of each
     size_t labelLengths[kMaxViews];
-    size_t labelColumn; // 12, or the longest label and a blank
+    size_t keyLengths[kMaxViews]; // of each view's key
+    size_t labelColumn;           // 12, or the longest label and a blank
 };
 
 // --only's views, or the window's thirteen in table order.

@@ -166,6 +166,8 @@ stdin=$'12345678\t0123456\\8901234\r56\n' \
 stdin=$'"\\/\b\f\t\x01\x1f\x7f\x80\xe9\xff~\n' \
     expect_run 0 '{"input":"\"\\/\b\f\t\u0001\u001f\u007f\u0080\u00e9\u00ff~","int64":"0"}' \
     --format json --each uint8 --only int64
+stdin=$'123456789"1234567\x7f\n' expect_run 0 '{"input":"123456789\"1234567\u007f","int64":"123"}' \
+    --format json --each uint8 --only int64
 # A text made from the bytes is escaped too where it can hold such a character (ascii), and the
 # views around it are written as they are.
 expect_run 0 $'input\tascii\tuint16\n5C22\t\\\\"......\t8796' \
