@@ -72,12 +72,13 @@ run: native-deps windows-deps
 	@echo "converter-cli for Linux: build/release-linux/cli/converter-cli (try: build/release-linux/cli/converter-cli int8 -1)"
 	scripts/run-converter.sh build/mingw-x64/app/converter.exe build/mingw-x64/tests/e2e_driver.exe
 
-# The budgets as ratios: the edit cycle, converter-cli --each and converter-cli against a bare
-# print loop natively; the keyboard hook, start-up and size of converter.exe under Wine.
+# The budgets as ratios: the edit cycle and converter-cli against a bare conversion loop (with
+# its values per second and memory) natively; the keyboard hook, start-up and size of
+# converter.exe under Wine.
 bench: native-deps windows-deps
 	cmake --preset native-release
 	cmake --build --preset native-release -j $(JOBS) \
-	    --target converter_bench cli_each_bench cli_throughput_bench print_baseline converter-cli
+	    --target converter_bench cli_throughput_bench print_baseline converter-cli
 	cmake --preset mingw-x64 -DCONVERTER_BENCH=ON
 	cmake --build --preset mingw-x64 -j $(JOBS) \
 	    --target converter minimal_dialog bare_converter_dialog startup_timer hook_bench

@@ -1,7 +1,9 @@
 // converter-cli's throughput against the bare conversion: the baseline program (fgets, strtod,
 // printf("%e\n") per line) and converter-cli run on the same values in the same run, rounds
-// interleaved, output to /dev/null. Prints the ratios of their median CPU times, the values per
-// second, and converter-cli's peak memory over ten million lines.
+// interleaved, output to /dev/null. Prints for each target the median of the rounds' ratios of
+// CPU time (each round runs every program once, close together in time, so a busy moment of the
+// shared machine slows the programs it compares alike), the values per second, and
+// converter-cli's peak memory over a tenth of the memory lines and over all of them.
 //
 // The values are doubles as a float corpus has them: half with seventeen significant digits, a
 // quarter with six, a quarter short fixed-point numbers. Each program reads them in the form its
@@ -63,7 +65,7 @@ const int kMemoryRow = 4;
 const long kMemoryTargetKiB = 4096;
 
 const long kDefaultLines = 1000000;
-const int kDefaultRounds = 11;
+const int kDefaultRounds = 21;
 const long kDefaultMemoryLines = 10000000;
 
 // splitmix64: the same values on every run and every machine.
@@ -194,11 +196,16 @@ int main(int argc, char **argv) {
     }
     signal(SIGPIPE, SIG_IGN); // a child that stops reading fails its run, not this program
 
-    // Memory first, while this program is small: a child's peak counts what it had at exec.
-    long peakKiB = PeakKiBOverPipe(kPrograms[kMemoryRow], cli, memoryLines);
-    if (peakKiB == 0) {
-        fprintf(stderr, "cli_throughput_bench: %s over a pipe failed\n", cli);
-        return 1;
+    // Memory first, while this program is small: a child's peak counts what it had at exec. A
+    // tenth of the lines, then all of them: the peak stays flat whatever the input's length.
+    long memorySizes[2] = {memoryLines / 10 > 0 ? memoryLines / 10 : 1, memoryLines};
+    long peakKiB[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        peakKiB[i] = PeakKiBOverPipe(kPrograms[kMemoryRow], cli, memorySizes[i]);
+        if (peakKiB[i] == 0) {
+            fprintf(stderr, "cli_throughput_bench: %s over a pipe failed\n", cli);
+            return 1;
+        }
     }
 
     char paths[kInputKinds][64];
@@ -248,14 +255,14 @@ int main(int argc, char **argv) {
         }
         double low = 0, high = 0;
         Quartiles(perRound, &low, &high);
-        printf("%s / baseline: %.2f (medians %.3f s / %.3f s; rounds' middle half %.2f to %.2f; "
-               "target at most %.2f)\n",
-               kPrograms[ratio.measured].label,
-               Median(seconds[ratio.measured]) / Median(seconds[ratio.baseline]),
-               Median(seconds[ratio.measured]), Median(seconds[ratio.baseline]), low, high,
-               ratio.target);
+        printf("%s / baseline: %.2f (median of the rounds' ratios, middle half %.2f to %.2f; "
+               "median times %.3f s / %.3f s; target at most %.2f)\n",
+               kPrograms[ratio.measured].label, Median(perRound), low, high,
+               Median(seconds[ratio.measured]), Median(seconds[ratio.baseline]), ratio.target);
     }
-    printf("%s, peak memory: %ld KiB for %ld lines (target under %ld KiB)\n",
-           kPrograms[kMemoryRow].label, peakKiB, memoryLines, kMemoryTargetKiB);
+    printf("%s, peak memory: %ld KiB for %ld lines, %ld KiB for %ld lines (target under %ld "
+           "KiB)\n",
+           kPrograms[kMemoryRow].label, peakKiB[0], memorySizes[0], peakKiB[1], memorySizes[1],
+           kMemoryTargetKiB);
     return 0;
 }

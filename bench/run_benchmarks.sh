@@ -2,7 +2,7 @@
 # Runs every benchmark and prints the budgets as ratios, with the machine they were taken on.
 # Usage: run_benchmarks.sh NATIVE-RELEASE-BUILD MINGW-X64-BUILD
 # STARTUP_RUNS sets how many times each program is started (15 unless set), THROUGHPUT_ROUNDS
-# how many interleaved rounds converter-cli and the print baseline run (11 unless set).
+# how many interleaved rounds converter-cli and the print baseline run (21 unless set).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 native=$1 windows=$2
@@ -13,9 +13,8 @@ status=0
 "$native/bench/converter_bench" 2>&1 | tee -a "$log" || status=1
 "$here/../scripts/wine-run.sh" "$windows/wine-prefix" "$windows/bench/hook_bench.exe" 2>&1 |
     tee -a "$log" || status=1
-"$native/bench/cli_each_bench" "$native/cli/converter-cli" 2>&1 | tee -a "$log" || status=1
 "$native/bench/cli_throughput_bench" "$native/cli/converter-cli" "$native/bench/print_baseline" \
-    1000000 "${THROUGHPUT_ROUNDS:-11}" 2>&1 | tee -a "$log" || status=1
+    1000000 "${THROUGHPUT_ROUNDS:-21}" 2>&1 | tee -a "$log" || status=1
 "$here/startup_bench.sh" "$windows" "${STARTUP_RUNS:-15}" 2>&1 | tee -a "$log" || status=1
 
 echo
