@@ -26,16 +26,15 @@ static size_t PutSpecial(bool negative, bool isNan, char *scratch) {
     return length;
 }
 
-// number / 2^bits (bits at least 1) rounded to the nearest integer, halfway cases to the even one.
+// number / 2^bits (bits at least 1) rounded to the nearest integer, halfway cases to the even
+// one: adding just under half, and one more when the truncated quotient is odd, carries into the
+// quotient exactly when it rounds up. 'number' is below 2^62, so the sum cannot overflow.
 static uint64_t ShiftRightRoundingToEven(uint64_t number, int bits) {
-    if (bits >= 64) {
-        return 0; // every number this file shifts is below 2^63, so below half of 2^bits
+    if (bits >= 63) {
+        return 0; // below half of 2^bits
     }
-    uint64_t kept = number >> bits;
-    uint64_t dropped = number & (((uint64_t)1 << bits) - 1);
-    uint64_t half = (uint64_t)1 << (bits - 1);
-    bool up = dropped > half || (dropped == half && (kept & 1u) != 0);
-    return kept + (up ? 1u : 0u);
+    uint64_t odd = (number >> bits) & 1u;
+    return (number + ((uint64_t)1 << (bits - 1)) - 1 + odd) >> bits;
 }
 
 void FormatBinary32Fixed(uint32_t bits, char *text, size_t capacity) {
