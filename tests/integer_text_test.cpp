@@ -122,6 +122,35 @@ TEST(IntegerText, LeadingZerosFollowTheSign) {
     }
 }
 
+// Exactly 'count' digits, as "%0*llu" prints a number that has no more: around the 32-bit limit,
+// where the digits are made with 64-bit divisions above it and 32-bit ones below, and at every
+// count with numbers of every length up to it.
+TEST(IntegerText, FixedDigitsAsPrintfPrintsThem) {
+    SweepLog log;
+    std::mt19937_64 random(32);
+    uint64_t limit = 1;
+    for (int count = 1; count <= kMaxDecimalDigits; ++count) {
+        limit = count < kMaxDecimalDigits ? limit * 10 : UINT64_MAX;
+        const uint64_t around32[] = {UINT32_MAX - 1ull, UINT32_MAX, UINT32_MAX + 1ull,
+                                     UINT32_MAX + 100ull};
+        for (int n = 0; n < 2000 + 4; ++n) {
+            uint64_t number = n < 4 ? around32[n] : (random() >> (random() % 64));
+            if (number >= limit && count < kMaxDecimalDigits) {
+                continue;
+            }
+            char out[kMaxDecimalDigits + 8];
+            memset(out, '#', sizeof(out));
+            PutFixedDigits(number, count, out);
+            bool within = out[count] == '#';
+            log.Compare(within ? std::string(out, (size_t)count) : "(wrote past its digits)",
+                        LibraryPrinted("%0*llu", count, (unsigned long long)number),
+                        [=] { return std::to_string(number) + " in " + std::to_string(count); });
+        }
+    }
+    EXPECT_EQ(log.mismatches, 0) << log.firstMismatches;
+    EXPECT_GT(log.compared, 20 * 100);
+}
+
 TEST(HexText, EveryByteAsPrintfPrintsIt) {
     SweepLog log;
     for (unsigned b = 0; b <= 0xFF; ++b) {
