@@ -1,6 +1,7 @@
 // Fuzz target: the reading of every view of the view table. The first byte chooses the view and
 // the byte order, the rest up to the first zero byte is the text. Checks that a reading sets no
-// byte outside the view's, and for converter-cli's further views that whatever a text reads as,
+// byte outside the view's, that a plain view's text holds nothing to escape and its length is
+// the one FormatView gives, and for converter-cli's further views that whatever a text reads as,
 // the text shown for it reads back to the same bytes (ascii: each printable byte), entirely and
 // within the view's range; a text that reads entirely within the range shows a text.
 #include <stddef.h>
@@ -55,6 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int i = view->width; i < 8; ++i) {
         FUZZ_CHECK(reading.value.bytes[i] == 0, "%s set byte %d", view->key, i);
     }
+    char shown[kViewTextCapacity];
+    size_t shownLength = FormatView(view, &reading.value, order, shown);
+    FUZZ_CHECK(shownLength == strlen(shown), "%s: length %zu for '%s'", view->key, shownLength,
+               shown);
+    for (size_t i = 0; view->plainText && i < shownLength; ++i) {
+        FUZZ_CHECK(IsPlainViewText(shown[i]), "%s shows '%s', which is not plain", view->key,
+                   shown);
+    }
     if (view->group != kExtraViews) {
         return 0; // the window's texts do not read back to the bytes (six digits of a double)
     }
@@ -62,8 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         CheckAscii(view, &reading.value, order);
         return 0;
     }
-    char shown[kViewTextCapacity];
-    FormatView(view, &reading.value, order, shown);
     FUZZ_CHECK(memchr(shown, '\0', sizeof(shown)) != nullptr, "text not terminated");
     if (reading.entire && reading.fits) {
         FUZZ_CHECK(shown[0] != '\0', "%s: '%s' reads within the range but shows nothing", view->key,
